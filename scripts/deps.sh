@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tunarium needs to build and test, when any is missing.
+set -euo pipefail
+packages=(
+    build-essential cmake ninja-build pkg-config clang
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+    libcli11-dev libblkid-dev libgtest-dev libgmock-dev libbenchmark-dev
+    lame sox python3-mutagen eyed3 id3v2 xvfb xauth lz4 gzip
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

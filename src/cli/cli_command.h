@@ -1,0 +1,28 @@
+// How tunarium-cli's subcommands register themselves and report their exit status.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace tunarium::cli {
+
+struct CliCommand {
+    CLI::App* app = nullptr;
+    std::function<int()> run;  // exit status: 0 success, 1 failure
+};
+using CommandList = std::vector<CliCommand>;
+
+// One function per group of subcommands, each in its own file.
+void addContainerCommands(CLI::App& app, CommandList& commands);  // pack, unpack
+void addCatalogCommands(CLI::App& app, CommandList& commands);    // dump
+void addTagCommands(CLI::App& app, CommandList& commands);        // tag, time
+void addScanCommands(CLI::App& app, CommandList& commands);       // scan, check, volume
+void addViewCommands(CLI::App& app, CommandList& commands);       // list
+void addConfigCommands(CLI::App& app, CommandList& commands);     // config
+
+// Prints an error on standard error; returns 1 for the caller's convenience.
+int fail(std::string_view message);
+
+}  // namespace tunarium::cli

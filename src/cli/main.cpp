@@ -1,0 +1,44 @@
+// tunarium-cli entry: parse the subcommand and run it.
+#include <iostream>
+
+#include "cli/cli_command.h"
+
+namespace tunarium::cli {
+int fail(std::string_view message) {
+    std::cerr << message << '\n';
+    return 1;
+}
+}  // namespace tunarium::cli
+
+int main(int argc, char** argv) {
+    using namespace tunarium::cli;
+    CLI::App app{"tunarium-cli: the Tunarium MP3 catalog from the command line"};
+    app.require_subcommand(1);
+    CommandList commands;
+    addContainerCommands(app, commands);
+    addCatalogCommands(app, commands);
+    addTagCommands(app, commands);
+    addScanCommands(app, commands);
+    addViewCommands(app, commands);
+    addConfigCommands(app, commands);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2;
+    }
+    for (const auto& command : commands) {
+        if (command.app->parsed()) {
+            try {
+                return command.run();
+            } catch (const std::exception& e) {
+                return fail(e.what());
+            }
+        }
+    }
+    return 2;
+}
