@@ -1,0 +1,20 @@
+// The state the main window holds and the commands share: the catalog, its file name,
+// the modified flag and the name lists. Views and settings keep their own state beside it.
+#pragma once
+
+#include <string>
+
+#include "core/catalog/catalog.h"
+#include "core/text/name_list.h"
+
+namespace tunarium::commands {
+
+struct Session {
+    catalog::Catalog catalog;
+    std::string currentFileName;  // empty for a catalog never saved or opened
+    bool modified = false;
+    text::NameList playlistNames;  // each name ends with the playlist mark
+    text::NameList diskNames;      // "All" plus every Disk value, filled by the tree builder
+};
+
+}  // namespace tunarium::commands
