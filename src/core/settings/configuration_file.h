@@ -1,0 +1,31 @@
+// Where the configuration file lives, and reading and writing it whole.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/settings/settings.h"
+
+namespace tunarium::settings {
+
+inline constexpr std::string_view kConfigurationFileName = "Tunarium.ini";
+
+// $XDG_CONFIG_HOME/tunarium/Tunarium.ini when that variable holds an absolute path, else
+// $HOME/.config/tunarium/Tunarium.ini; empty when neither is known.
+std::filesystem::path configurationFilePath(const char* xdgConfigHome, const char* home);
+// The same from the process environment.
+std::filesystem::path configurationFilePath();
+
+enum class ReadStatus { Read, Missing, Unreadable };
+
+// Applies the file over `settings`. A missing or unreadable file leaves them untouched.
+// The file is UTF-8; one that is not valid UTF-8 is taken as Windows-1252.
+ReadStatus ReadConfiguration(const std::filesystem::path& file, Settings& settings);
+
+// Replaces the file with the settings' text through a side file renamed over it, creating
+// its folder when needed. Returns the reason when it could not, else nothing.
+[[nodiscard]] std::optional<std::string> WriteConfiguration(const std::filesystem::path& file,
+                                                            const Settings& settings);
+
+}  // namespace tunarium::settings

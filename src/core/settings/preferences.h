@@ -1,0 +1,51 @@
+// What the preferences dialog edits, copied into its controls and back, and what OK applies.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/commands/refresh.h"
+#include "core/commands/user_interaction.h"
+#include "core/settings/settings.h"
+
+namespace tunarium::settings {
+
+struct Preferences {
+    ColumnFlags ColumnVisible{};              // Check1 to Check12
+    std::string WinampPath;                   // EditWinamp, as typed
+    std::string SoniquePath;                  // EditSonique, as typed
+    std::string DefaultDatabase;              // EditDefaultDatabase, set only by browsing
+    Player DefaultPlayer = Player::plWinamp;  // the CheckWinamp / CheckSonique radio pair
+    bool OpenDefault = false;
+    bool AutoCd = false;
+    bool AutoNetwork = false;
+
+    friend bool operator==(const Preferences&, const Preferences&) = default;
+};
+
+Preferences preferencesOf(const Settings& settings);
+// Nothing is validated: empty paths and paths to missing files are stored as they are.
+void applyPreferences(const Preferences& preferences, Settings& settings);
+
+// The "Browse..." buttons: choosing a player's executable also selects that player, and
+// choosing a default catalog ticks "Open this DB at Startup".
+void useBrowsedWinamp(Preferences& preferences, std::string executable);
+void useBrowsedSonique(Preferences& preferences, std::string executable);
+void useBrowsedDefaultDatabase(Preferences& preferences, std::string catalogFile);
+commands::FileDialogOptions defaultDatabaseDialogOptions();
+
+// After OK the grid is refilled to show the new column visibility; the enabling step hands
+// the new AutoCd to the CD watcher.
+inline constexpr commands::RefreshSwitches kPreferencesRefresh{false, true, false};
+
+struct PreferencesApplied {
+    std::optional<std::string> writeError;  // shown to the user; the settings stay applied
+    commands::RefreshSwitches refresh = kPreferencesRefresh;
+};
+
+// OK: copies the dialog's values into the settings and writes the configuration file at once.
+PreferencesApplied confirmPreferences(const Preferences& preferences, Settings& settings,
+                                      const std::filesystem::path& configurationFile);
+
+}  // namespace tunarium::settings
