@@ -1,0 +1,131 @@
+#include "core/media/availability.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/media/volume_lookup.h"
+
+namespace tunarium::media {
+
+namespace {
+
+using catalog::Field;
+
+constexpr std::string_view kAvailable = "1";
+constexpr std::string_view kUnavailable = "-1";
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::string_view withoutTrailingSlash(std::string_view mountPoint) {
+    while (mountPoint.size() > 1 && mountPoint.back() == '/')
+        mountPoint.remove_suffix(1);
+    return mountPoint;
+}
+
+// The optical drive list of one check, with the serial of the disc each mount point
+// holds now ("" when nothing is mounted there from that drive).
+struct CdDrive {
+    std::string mountPoint;
+    std::string serial;
+};
+
+std::vector<CdDrive> currentCdDrives(const VolumeLayer& volumes, const std::vector<Mount>& mounts) {
+    std::vector<CdDrive> drives;
+    for (const OpticalDrive& d : volumes.opticalDrives()) {
+        CdDrive cd{std::string(withoutTrailingSlash(d.mountPoint)), {}};
+        const Mount* m = mountHolding(mounts, cd.mountPoint);
+        if (m != nullptr && m->mountPoint == cd.mountPoint && m->kind == VolumeKind::Optical) {
+            cd.serial = volumes.serialOf(*m);
+        }
+        drives.push_back(std::move(cd));
+    }
+    return drives;
+}
+
+// The CD drive entry whose mount point holds `path` (the longest one), if any.
+std::optional<std::size_t> cdDriveOf(const std::vector<CdDrive>& drives, std::string_view path) {
+    std::optional<std::size_t> best;
+    for (std::size_t k = 0; k < drives.size(); ++k) {
+        if (drives[k].mountPoint == "/" || !isUnderMountPoint(path, drives[k].mountPoint))
+            continue;
+        if (!best || drives[k].mountPoint.size() > drives[*best].mountPoint.size())
+            best = k;
+    }
+    return best;
+}
+
+std::optional<std::size_t> driveHoldingSerial(const std::vector<CdDrive>& drives,
+                                              std::string_view serial) {
+    for (std::size_t j = 0; j < drives.size(); ++j) {
+        if (!drives[j].serial.empty() && equalIgnoringAsciiCase(drives[j].serial, serial))
+            return j;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool fileExistsOnDisk(const std::string& fullName) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(fullName, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+AvailabilitySummary CheckAvailability(commands::Session& session, const VolumeLayer& volumes,
+                                      bool autoNetwork, const FileExists& fileExists) {
+    const std::vector<Mount> mounts = volumes.mounts();
+    const std::vector<CdDrive> cds = currentCdDrives(volumes, mounts);
+    AvailabilitySummary summary;
+
+    for (catalog::Record& record : session.catalog.records()) {
+        const std::string path(record[Field::Path]);
+        const std::string filename(record[Field::Filename]);
+        bool available = false;
+
+        if (path.empty()) {
+            // No folder: nothing to look for. Testing "" + Filename would look in the
+            // current directory and could find an unrelated file.
+            available = false;
+        } else if (const auto k = cdDriveOf(cds, path)) {
+            const std::string_view serial = record[Field::Serial];
+            if (serial.empty()) {
+                // Recorded where no serial could be read: the disc cannot be recognised,
+                // so only its own place is looked at.
+                available = fileExists(path + filename);
+            } else if (const auto j = driveHoldingSerial(cds, serial)) {
+                const std::string moved =
+                    cds[*j].mountPoint + path.substr(cds[*k].mountPoint.size());
+                available = fileExists(moved + filename);
+                if (available && moved != path) {
+                    record.set(Field::Path, moved);
+                    ++summary.moved;
+                }
+            }
+        } else if (isBackslashNetworkPath(path)) {
+            available = !autoNetwork || fileExists(path + filename);
+        } else {
+            const Mount* m = mountHolding(mounts, path);
+            if (m != nullptr && m->kind == VolumeKind::Network && !autoNetwork) {
+                available = true;
+            } else {
+                available = fileExists(path + filename);
+            }
+        }
+
+        record.set(Field::Available, available ? kAvailable : kUnavailable);
+        ++(available ? summary.available : summary.unavailable);
+    }
+
+    session.modified = true;
+    return summary;
+}
+
+}  // namespace tunarium::media
