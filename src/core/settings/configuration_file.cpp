@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "core/settings/configuration_text.h"
@@ -44,7 +43,12 @@ ReadStatus ReadConfiguration(const std::filesystem::path& file, Settings& settin
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return ReadStatus::Unreadable;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // istream::read reports a failing read (a folder, an I/O error) through badbit, not by
+    // throwing.
+    std::string bytes;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         return ReadStatus::Unreadable;
     applyConfiguration(text::toUtf8(bytes), settings);
