@@ -1,0 +1,144 @@
+#include "core/commands/catalog_file_commands.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "core/catalog/catalog_text.h"
+#include "core/commands/messages.h"
+#include "core/container/container_memory.h"
+
+namespace tunarium::commands {
+namespace {
+
+// The busy cursor stays on for the whole operation and goes off on every way out.
+class BusyCursor {
+public:
+    explicit BusyCursor(UserInteraction& ui) : ui_(ui) { ui_.setBusy(true); }
+    ~BusyCursor() { ui_.setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    UserInteraction& ui_;
+};
+
+void showError(UserInteraction& ui, std::string_view text) {
+    ui.inform(MessageKind::Error, text);
+    // A failed operation leaves no "Saving..." or "Loading..." behind on the status line.
+    ui.setStatus("");
+}
+
+std::string joined(std::string_view a, std::string_view b, std::string_view c = {}) {
+    std::string s;
+    s.reserve(a.size() + b.size() + c.size());
+    s.append(a).append(b).append(c);
+    return s;
+}
+
+// The steps every successful load or import ends with: the new catalog is in place, the
+// pipeline brings the views up to date, then the modified flag gets its final value.
+void finishLoad(CatalogFileContext& context, const std::string& path, bool modified) {
+    Session& session = context.session;
+    session.currentFileName = path;
+    session.playlistNames.clear();
+    context.refresher.refresh(kRefreshAll);
+    session.modified = modified;
+    context.refresher.updateEnabling();
+    context.ui.setStatus("");
+}
+
+}  // namespace
+
+bool SaveCatalog(CatalogFileContext& context, const std::string& path) {
+    UserInteraction& ui = context.ui;
+    ui.setStatus(Message(kMsgSaving));
+    BusyCursor busy(ui);
+
+    if (catalog::isReadOnlyForUser(path)) {
+        showError(ui, joined(Message(kMsgRemoveReadOnly), path));
+        return false;
+    }
+    const std::string cannotWriteTarget =
+        joined(Message(kMsgUnableToOpenOutput), path, Message(kMsgReadOnlyHint));
+    std::string container;
+    try {
+        container = container::CompressToContainer(
+            catalog::WriteCatalogText(context.session.catalog), container::TCompressMode::Fast);
+    } catch (const container::ELzrw1Exception&) {
+        showError(ui, cannotWriteTarget);
+        return false;
+    }
+    switch (catalog::replaceFileContents(path, container, context.systemCalls)) {
+        case catalog::ReplaceResult::SideFileFailed:
+            showError(ui, Message(kMsgUnableToWriteToDisk));
+            return false;
+        case catalog::ReplaceResult::RenameFailed:
+            showError(ui, cannotWriteTarget);
+            return false;
+        case catalog::ReplaceResult::Replaced:
+            break;
+    }
+    context.session.currentFileName = path;
+    context.session.modified = false;
+    context.refresher.updateEnabling();
+    ui.setStatus("");
+    return true;
+}
+
+bool ImportSonghoardCatalog(CatalogFileContext& context, const std::string& path) {
+    const auto bytes = catalog::readFileBytes(path);
+    if (!bytes)
+        return false;
+    auto result = catalog::ReadCatalogText(*bytes, catalog::LineLayout::Songhoard);
+    if (!result.ok())
+        return false;
+    context.session.catalog.swap(result.catalog);
+    return true;
+}
+
+bool LoadCatalog(CatalogFileContext& context, const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return false;
+    UserInteraction& ui = context.ui;
+    ui.setStatus(Message(kMsgLoading));
+    BusyCursor busy(ui);
+
+    std::string text;
+    bool isContainer = false;
+    if (auto bytes = catalog::readFileBytes(path)) {
+        try {
+            text = container::DecompressContainer(*bytes, path);
+            isContainer = true;
+        } catch (const container::ELzrw1Exception&) {
+            // Not a catalog file (or a damaged one): offer the old format below.
+        }
+    }
+    if (!isContainer) {
+        if (ui.ask(MessageKind::Warning, Buttons::OkCancel, Message(kMsgNotATunariumFile)) !=
+            Answer::Ok) {
+            ui.setStatus("");
+            return false;
+        }
+        if (!ImportSonghoardCatalog(context, path)) {
+            showError(ui, Message(kMsgUnableToOpenFile));
+            return false;
+        }
+        finishLoad(context, path, true);
+        return true;
+    }
+
+    // Read into a fresh catalog and take it only when every line was whole, so a damaged file
+    // leaves the catalog in memory as it was.
+    auto result = catalog::ReadCatalogText(text);
+    std::string().swap(text);
+    if (!result.ok()) {
+        showError(ui, Message(kMsgFileCorrupted));
+        return false;
+    }
+    context.session.catalog.swap(result.catalog);
+    finishLoad(context, path, false);
+    return true;
+}
+
+}  // namespace tunarium::commands
