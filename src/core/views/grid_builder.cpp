@@ -1,0 +1,188 @@
+#include "core/views/grid_builder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/views/columns.h"
+#include "core/views/sort.h"
+#include "core/views/upper_ascii.h"
+
+namespace tunarium::views {
+
+namespace {
+
+using catalog::Field;
+
+// The find needle upper-cased once; each field is upper-cased byte by byte while searching,
+// with no copy made.
+class UpperFinder {
+public:
+    explicit UpperFinder(std::string_view needle) : needle_(needle.size(), '\0') {
+        for (std::size_t i = 0; i < needle.size(); ++i)
+            needle_[i] = static_cast<char>(upperAscii(static_cast<unsigned char>(needle[i])));
+    }
+
+    bool foundIn(std::string_view field) const {
+        const std::size_t n = needle_.size();
+        if (n == 0)
+            return true;
+        if (field.size() < n)
+            return false;
+        const auto first = static_cast<unsigned char>(needle_[0]);
+        const std::size_t last = field.size() - n;
+        for (std::size_t i = 0; i <= last; ++i) {
+            if (upperAscii(static_cast<unsigned char>(field[i])) != first)
+                continue;
+            std::size_t j = 1;
+            while (j < n && upperAscii(static_cast<unsigned char>(field[i + j])) ==
+                                static_cast<unsigned char>(needle_[j]))
+                ++j;
+            if (j == n)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::string needle_;
+};
+
+// Adds every mark-terminated name of a Playlists value, with its mark, to the name list.
+// Text after the last mark is no name.
+void collectPlaylistNames(std::string_view playlists, text::NameList& names) {
+    std::size_t start = 0;
+    for (std::size_t mark = playlists.find(catalog::kPlaylistMark); mark != std::string_view::npos;
+         mark = playlists.find(catalog::kPlaylistMark, start)) {
+        const std::size_t end = mark + catalog::kPlaylistMark.size();
+        names.add(playlists.substr(start, end - start));
+        start = end;
+    }
+}
+
+// The child-node test by the node's image number; other images pass every record.
+bool passesChild(const catalog::Catalog& catalog, std::size_t i, const NodeRef& node) {
+    const catalog::Record& r = catalog[i];
+    switch (node.image) {
+        case images::kArtist:
+            return r[Field::Artist] == node.text;
+        case images::kAlbum:
+            return r[Field::Album] == node.text;
+        case images::kGenre:
+            return r[Field::Genre] == node.text;
+        case images::kYear:
+            return r[Field::Year] == node.text;
+        case images::kDisk:
+            return r[Field::Disk] == node.text;
+        case images::kPlaylist:
+            return node.text.empty() ||
+                   catalog.IsInPlaylist(static_cast<catalog::Catalog::Index>(i), node.text);
+        default:
+            return true;
+    }
+}
+
+// The top-level test by the category's position.
+bool passesCategory(const catalog::Catalog& catalog, std::size_t i, int position) {
+    const catalog::Record& r = catalog[i];
+    switch (static_cast<Category>(position)) {
+        case Category::Artists:
+            return !r[Field::Artist].empty();
+        case Category::Albums:
+            return !r[Field::Album].empty();
+        case Category::Genres:
+            return !r[Field::Genre].empty();
+        case Category::Years:
+            return !r[Field::Year].empty();
+        case Category::Disks:
+            return !r[Field::Disk].empty();
+        case Category::MostPlayed:
+            return catalog.PlayCount(static_cast<catalog::Catalog::Index>(i)) >= 1;
+        case Category::Playlists:
+            return !r[Field::Playlists].empty();
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+bool containsUpperAscii(std::string_view field, std::string_view needle) {
+    return UpperFinder(needle).foundIn(field);
+}
+
+GridBuildResult buildGrid(Grid& grid, ViewFilter& lastFilter, const GridBuildInput& input,
+                          text::NameList& playlistNames) {
+    const catalog::Catalog& catalog = grid.catalog();
+    if (catalog.empty() || !input.node)
+        return GridBuildResult::Skipped;
+    const NodeRef& node = *input.node;
+
+    const int notedCurrent = grid.currentRow();
+    const int notedTop = grid.topRow();
+    const int notedRowCount = grid.rowCount();
+
+    ViewFilter filter{input.findColumn, input.findText, input.onlyAvailable, node.image, node.text};
+    if (filter.findText.empty())
+        filter.findColumn = 0;
+    if (filter.findColumn == 0)
+        filter.findText.clear();
+    if (filter == lastFilter && !input.force)
+        return GridBuildResult::Skipped;
+
+    const auto findField = findFieldOfChooserLine(filter.findColumn);
+    const UpperFinder finder(filter.findText);
+
+    std::vector<std::uint32_t> rows;
+    rows.reserve(catalog.count());
+    std::string_view lastPlaylists;  // neighbours often share one Playlists value
+    for (std::size_t i = 0; i < catalog.count(); ++i) {
+        const auto index = static_cast<catalog::Catalog::Index>(i);
+        if (filter.onlyAvailable && !catalog.IsAvailable(index))
+            continue;
+        const std::string_view playlists = catalog[i][Field::Playlists];
+        if (!playlists.empty() && playlists != lastPlaylists) {
+            collectPlaylistNames(playlists, playlistNames);
+            lastPlaylists = playlists;
+        }
+        if (node.hasParent) {
+            if (!passesChild(catalog, i, node))
+                continue;
+        } else if (!passesCategory(catalog, i, node.position)) {
+            continue;
+        }
+        if (findField && !finder.foundIn(catalog[i][*findField]))
+            continue;
+        rows.push_back(static_cast<std::uint32_t>(i));
+    }
+
+    // A filter that matches nothing leaves no row behind: a hidden grid offers no row and
+    // no selected mark to any command.
+    grid.setVisible(!rows.empty());
+    grid.assignRows(std::move(rows));
+
+    if (node.image == categoryImage(Category::MostPlayed)) {
+        grid.setSortColumn(kCountColumn);
+        grid.setSortDescending(true);
+        grid.clearMarks();
+        sortGrid(grid);
+    }
+    if (grid.rowCount() > 2 && input.autoSort) {
+        grid.clearMarks();
+        sortGrid(grid);
+    }
+
+    if (notedCurrent < grid.rowCount() - 1) {
+        grid.setCurrentRow(notedCurrent);
+        grid.setTopRow(notedTop);
+    } else {
+        grid.setCurrentRow(1);
+        grid.setTopRow(1);
+    }
+    if (grid.rowCount() != notedRowCount)
+        grid.clearMarks();
+
+    lastFilter = std::move(filter);
+    return GridBuildResult::Filled;
+}
+
+}  // namespace tunarium::views

@@ -1,0 +1,319 @@
+#include "core/views/main_view.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/commands/messages.h"
+#include "core/views/sort.h"
+
+namespace tunarium::views {
+
+void ViewChanges::merge(const ViewChanges& o) {
+    grid |= o.grid;
+    selection |= o.selection;
+    tree |= o.tree;
+    title |= o.title;
+    enabling |= o.enabling;
+    summary |= o.summary;
+    details |= o.details;
+    sortMenu |= o.sortMenu;
+    columns |= o.columns;
+    options |= o.options;
+}
+
+namespace {
+
+bool regularFileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// Runs a handler's work under the busy cursor, as the window's commands do.
+class BusyScope {
+public:
+    explicit BusyScope(commands::UserInteraction& ui) : ui_(ui) { ui_.setBusy(true); }
+    ~BusyScope() { ui_.setBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    commands::UserInteraction& ui_;
+};
+
+}  // namespace
+
+MainView::MainView(commands::Session& session, commands::UserInteraction& ui)
+    : session_(session), ui_(ui), fileExists_(regularFileExists), grid_(session.catalog) {
+    enabling_ = computeEnabling(grid_, options_.autoCd);
+    titleStep();
+    updateSummary();
+    pending_ = {};
+}
+
+void MainView::note(const ViewChanges& c) {
+    pending_.merge(c);
+}
+
+void MainView::flush() {
+    if (depth_ > 0 || !pending_.any())
+        return;
+    const ViewChanges changes = pending_;
+    pending_ = {};
+    if (listener_ != nullptr)
+        listener_->viewChanged(changes);
+}
+
+void MainView::refresh(commands::RefreshSwitches switches) {
+    ++depth_;
+    try {
+        runPipeline(switches);
+    } catch (...) {
+        --depth_;
+        ui_.setStatus(commands::Message(commands::kMsgIdle));
+        ui_.setBusy(false);
+        throw;
+    }
+    --depth_;
+    flush();
+}
+
+void MainView::runPipeline(commands::RefreshSwitches switches) {
+    ui_.setBusy(true);
+    ui_.setStatus(commands::Message(commands::kMsgUpdating));
+
+    if (switches.checkAvailability && checkAvailability_) {
+        checkAvailability_();
+        note({.grid = true, .details = true});  // icons and paths may have changed
+    }
+
+    runGridBuilder(switches.forceGridRefill);
+
+    if (switches.rebuildTree) {
+        const bool selectionLost = buildTree(tree_, session_.catalog, session_.playlistNames,
+                                             session_.diskNames, collation_);
+        note({.tree = true});
+        // The one re-entry: the grid follows "Show All" when the selected node is gone.
+        if (selectionLost && depth_ == 1)
+            refresh(commands::kRefreshNone);
+    }
+
+    updateEnabling();
+    titleStep();
+    updateSummary();
+
+    ui_.setStatus(commands::Message(commands::kMsgIdle));
+    ui_.setBusy(false);
+}
+
+void MainView::runGridBuilder(bool force) {
+    GridBuildInput input;
+    input.node = tree_.selectedRef();
+    input.findColumn = findColumn_;
+    input.findText = findText_;
+    input.onlyAvailable = options_.showOnlyAvailable;
+    input.force = force;
+    input.autoSort = options_.autoSort;
+    if (buildGrid(grid_, lastFilter_, input, session_.playlistNames) == GridBuildResult::Skipped)
+        return;
+    note({.grid = true, .selection = true, .sortMenu = true, .columns = true});
+    fillDetails(grid_.currentRow());
+}
+
+void MainView::updateEnabling() {
+    const Enabling e = computeEnabling(grid_, options_.autoCd);
+    if (!(e == enabling_)) {
+        enabling_ = e;
+        note({.enabling = true});
+    }
+    flush();
+}
+
+void MainView::titleStep() {
+    const bool panels = !session_.catalog.empty();
+    std::string title = titleText(session_.currentFileName, grid_);
+    if (panels != panelsVisible_ || title != title_) {
+        panelsVisible_ = panels;
+        title_ = std::move(title);
+        note({.title = true});
+    }
+}
+
+void MainView::updateSummary() {
+    // Shown while the right panel and the grid are both visible or both hidden.
+    std::string summary = selectionSummary(grid_, panelsVisible_ == grid_.visible());
+    if (summary != summary_) {
+        summary_ = std::move(summary);
+        note({.summary = true});
+    }
+    flush();
+}
+
+void MainView::fillDetails(int row) {
+    if (FillDetails(details_, grid_, row, fileExists_))
+        note({.details = true});
+    flush();
+}
+
+// --- tree ---
+
+void MainView::TreeMainMouseDown(const TreePath& pressed) {
+    if (!pressed.empty()) {
+        tree_.select(pressed);
+        note({.tree = true});
+    }
+    if (tree_.verifica())
+        refresh(commands::kRefreshNone);
+    else
+        flush();
+}
+
+void MainView::TreeMainKeyDown() {
+    if (tree_.verifica())
+        refresh(commands::kRefreshNone);
+}
+
+void MainView::selectTreeNode(const TreePath& path) {
+    tree_.select(path);
+    note({.tree = true});
+    flush();
+}
+
+// --- find box ---
+
+void MainView::ComboFindChange(int line) {
+    findColumn_ = line;
+    refresh(commands::kRefreshNone);
+}
+
+void MainView::EditFindChange(std::string_view text) {
+    findText_ = text;
+    refresh(commands::kRefreshNone);
+}
+
+// --- "View" menu ---
+
+void MainView::setViewOption(bool onlyAvailable) {
+    options_.showOnlyAvailable = onlyAvailable;
+    options_.differentIcons = !onlyAvailable;
+    note({.options = true});
+    refresh(commands::kRefreshViews);
+}
+
+void MainView::MenuOnlyAvailableClick() {
+    setViewOption(true);
+}
+void MainView::MenuDifferentIconsClick() {
+    setViewOption(false);
+}
+
+void MainView::MenuAutoSortClick() {
+    options_.autoSort = !options_.autoSort;
+    note({.options = true});
+    if (options_.autoSort) {
+        sortGrid(grid_);
+        note({.grid = true, .selection = true});
+        fillDetails(grid_.currentRow());
+    }
+    flush();
+}
+
+void MainView::Showdetailswindow1Click() {
+    options_.showDetails = !options_.showDetails;
+    note({.options = true});
+    flush();
+}
+
+// --- sorting ---
+
+void MainView::ActionDoSortExecute(std::string_view caption) {
+    if (const auto column = sortColumnOfCaption(caption))
+        sortByColumn(*column);
+}
+
+void MainView::sortByColumn(int column) {
+    if (column < 0 || column >= kColumnCount)
+        return;
+    grid_.setSortDescending(false);
+    grid_.setSortColumn(column);
+    sortMenuChecked_ = column >= 1 && column <= 12 ? column : 0;
+    sortGrid(grid_);
+    note({.grid = true, .selection = true, .sortMenu = true});
+    fillDetails(grid_.currentRow());
+}
+
+bool MainView::headerClick(int column, int offsetInColumn, int columnWidth) {
+    const auto order = headerClickSort(column, offsetInColumn, columnWidth, grid_.dataRowCount(),
+                                       SortOrder{grid_.sortColumn(), grid_.sortDescending()});
+    if (!order)
+        return false;
+    grid_.setSortColumn(order->column);
+    grid_.setSortDescending(order->descending);
+    sortGrid(grid_);
+    note({.grid = true, .selection = true});
+    GridMainClickSort(order->column);
+    fillDetails(grid_.currentRow());
+    return true;
+}
+
+void MainView::GridMainClickSort(int column) {
+    sortMenuChecked_ = column >= 1 && column <= 12 ? column : 0;
+    note({.sortMenu = true});
+    flush();
+}
+
+// --- selection and grid events ---
+
+void MainView::selectRows(SelectMode mode) {
+    {
+        const BusyScope busy(ui_);
+        SelectRows(grid_, mode);
+        note({.selection = true});
+    }
+    updateSummary();
+}
+
+void MainView::ActionSelectAlbumExecute() {
+    {
+        const BusyScope busy(ui_);
+        SelectMarkedAlbums(grid_);
+        note({.selection = true});
+    }
+    updateSummary();
+}
+
+void MainView::GridMainRightClickCell(int row) {
+    RightClickRow(grid_, row);
+    note({.selection = true});
+    updateSummary();
+}
+
+void MainView::GridMainClick() {
+    note({.selection = true});
+    updateSummary();
+    updateEnabling();
+}
+
+void MainView::GridMainSelectCell(int row) {
+    if (row != grid_.currentRow()) {
+        grid_.setCurrentRow(row);
+        note({.grid = true});
+    }
+    fillDetails(row);
+}
+
+void MainView::PageControlChange(DetailsTab tab) {
+    details_.tab = tab;
+    note({.details = true});
+    fillDetails(grid_.currentRow());
+}
+
+bool MainView::GridMainColumnSize(int column, int width) {
+    if (column <= 0 || column >= kColumnCount)
+        return false;
+    columns_.widths[static_cast<std::size_t>(column)] = width;
+    note({.columns = true});
+    flush();
+    return true;
+}
+
+}  // namespace tunarium::views

@@ -1,0 +1,177 @@
+// The main window's views in one object: the refresh pipeline, the grid, the tree, the find
+// box, the view options, the details panel and the texts the window shows. The window renders
+// this state and forwards its events to the handlers here.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/commands/refresh.h"
+#include "core/commands/session.h"
+#include "core/commands/user_interaction.h"
+#include "core/text/name_list.h"
+#include "core/views/columns.h"
+#include "core/views/details.h"
+#include "core/views/grid.h"
+#include "core/views/grid_builder.h"
+#include "core/views/selection.h"
+#include "core/views/tree.h"
+#include "core/views/window_texts.h"
+
+namespace tunarium::views {
+
+// What changed since the window last rendered; handed over once per outermost pipeline run
+// and after each handler that changes something outside a run.
+struct ViewChanges {
+    bool grid = false;       // rows, cells, visibility, current or top row
+    bool selection = false;  // selected marks
+    bool tree = false;       // nodes or the selected node
+    bool title = false;      // title text, or the left and right panels shown or hidden
+    bool enabling = false;
+    bool summary = false;   // selection summary label
+    bool details = false;   // details panel rows or cover
+    bool sortMenu = false;  // check mark of the "SortGridBy" menu, sort column or direction
+    bool columns = false;   // widths, visibility
+    bool options = false;   // the view option ticks
+
+    bool any() const {
+        return grid || selection || tree || title || enabling || summary || details || sortMenu ||
+               columns || options;
+    }
+    void merge(const ViewChanges& o);
+};
+
+class ViewListener {
+public:
+    virtual ~ViewListener() = default;
+    virtual void viewChanged(const ViewChanges& changes) = 0;
+};
+
+// The "View" menu ticks and the AutoCd option as the views read them.
+struct ViewOptions {
+    bool showOnlyAvailable = false;  // "Show Only Available Files"
+    bool differentIcons = false;     // "Use Different Icons"
+    bool autoSort = false;           // "Auto Sort Grid (Slower)"
+    bool showDetails = true;         // "Show Details"
+    bool autoCd = true;              // read by the enabling step
+};
+
+class MainView : public commands::Refresher {
+public:
+    MainView(commands::Session& session, commands::UserInteraction& ui);
+
+    // --- wiring ---
+    void setListener(ViewListener* listener) { listener_ = listener; }
+    // The availability check run by the pipeline's third switch.
+    void setAvailabilityCheck(std::function<void()> check) {
+        checkAvailability_ = std::move(check);
+    }
+    // The locale's case-ignoring collation for the tree's children lists.
+    void setCollation(text::Collation collation) { collation_ = std::move(collation); }
+    void setFileExists(FileExists fileExists) { fileExists_ = std::move(fileExists); }
+
+    // --- the refresh pipeline ---
+    void refresh(commands::RefreshSwitches switches) override;
+    void updateEnabling() override;
+
+    // --- state the window renders ---
+    const Grid& grid() const { return grid_; }
+    Grid& grid() { return grid_; }
+    const CategoryTree& tree() const { return tree_; }
+    const DetailsPanel& details() const { return details_; }
+    const std::string& title() const { return title_; }
+    const Enabling& enabling() const { return enabling_; }
+    const std::string& summary() const { return summary_; }
+    // Left (tree, details) and right (grid) panels: shown exactly when the catalog has records.
+    bool panelsVisible() const { return panelsVisible_; }
+    const ViewOptions& options() const { return options_; }
+    ViewOptions& options() { return options_; }
+    const ColumnLayout& columns() const { return columns_; }
+    ColumnLayout& columns() { return columns_; }
+    int findColumn() const { return findColumn_; }
+    const std::string& findText() const { return findText_; }
+    const ViewFilter& lastFilter() const { return lastFilter_; }
+    // The "SortGridBy" item with the check mark (1 to 12), 0 when none.
+    int sortMenuChecked() const { return sortMenuChecked_; }
+
+    // --- tree events ---
+    // A mouse press on the tree: selects the node under the pointer (none for an empty
+    // path), then refreshes unless verifica says no.
+    void TreeMainMouseDown(const TreePath& pressed);
+    // A key press on the tree, before the key moves the selection.
+    void TreeMainKeyDown();
+    // The selection moved without a press (e.g. by arrow keys after TreeMainKeyDown).
+    void selectTreeNode(const TreePath& path);
+
+    // --- find box ---
+    void ComboFindChange(int line);
+    void EditFindChange(std::string_view text);
+
+    // --- "View" menu ---
+    void MenuOnlyAvailableClick();
+    void MenuDifferentIconsClick();
+    void MenuAutoSortClick();
+    void Showdetailswindow1Click();
+    void MainRefreshClick() { refresh(commands::kRefreshViews); }
+    void MainRefreshAvailableClick() { refresh(commands::kRefreshAll); }
+
+    // --- sorting ---
+    // "SortGridBy" item chosen, by its caption ("3. Title", also with an "&" marker).
+    void ActionDoSortExecute(std::string_view caption);
+    void sortByColumn(int column);  // ascending, with the menu's check mark
+    // A click on a header cell: sorts when the header-click rule allows. Returns whether it did.
+    bool headerClick(int column, int offsetInColumn, int columnWidth);
+    // After a header sort, and once at start-up with the configured sort column.
+    void GridMainClickSort(int column);
+
+    // --- selection and grid events ---
+    void selectRows(SelectMode mode);  // the selection commands and the tree popup's "all"
+    void ActionSelectAlbumExecute();
+    void GridMainRightClickCell(int row);
+    void GridMainClick();  // after the window applied the user's marks
+    void GridMainSelectCell(int row);
+    void setTopRow(int row) { grid_.setTopRow(row); }
+    void PageControlChange(DetailsTab tab);
+    // The user dragged a column border: false for column 0 (no resize); otherwise the width
+    // is remembered for the next refill and the configuration.
+    bool GridMainColumnSize(int column, int width);
+
+    // Fills the details panel for a row (other Parts call it after changing records).
+    void fillDetails(int row);
+    // Brings the selection summary up to date (after marks were changed directly).
+    void updateSummary();
+
+private:
+    void runPipeline(commands::RefreshSwitches switches);
+    void runGridBuilder(bool force);
+    void titleStep();
+    void setViewOption(bool onlyAvailable);
+    void note(const ViewChanges& c);
+    void flush();
+
+    commands::Session& session_;
+    commands::UserInteraction& ui_;
+    ViewListener* listener_ = nullptr;
+    std::function<void()> checkAvailability_;
+    text::Collation collation_ = text::compareIgnoringCase;
+    FileExists fileExists_;
+
+    Grid grid_;
+    CategoryTree tree_;
+    DetailsPanel details_;
+    ViewFilter lastFilter_;
+    ViewOptions options_;
+    ColumnLayout columns_;
+    Enabling enabling_;
+    std::string title_;
+    std::string summary_;
+    bool panelsVisible_ = false;
+    int findColumn_ = 0;
+    std::string findText_;
+    int sortMenuChecked_ = 0;
+
+    int depth_ = 0;  // pipeline nesting: the tree builder re-enters once
+    ViewChanges pending_;
+};
+
+}  // namespace tunarium::views
