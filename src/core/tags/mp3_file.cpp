@@ -1,0 +1,103 @@
+#include "core/tags/mp3_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/tags/tag_io_error.h"
+
+namespace tunarium::tags {
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+Mp3File::Mp3File(std::string path, Mode mode) : path_(std::move(path)) {
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
+    do {
+        fd_ = ::open(path_.c_str(), flags);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0)
+        fail(errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        fail(error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        // A folder, device or pipe is no audio file; reading a pipe could block for ever.
+        ::close(fd_);
+        fd_ = -1;
+        fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    }
+    size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+Mp3File::~Mp3File() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void Mp3File::fail(int errorNumber) const {
+    throw TagIoError(errorNumber, path_);
+}
+
+std::size_t Mp3File::readAt(std::uint64_t offset, std::span<char> out) const {
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t n =
+            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+void Mp3File::readExactly(std::uint64_t offset, std::span<char> out) const {
+    if (readAt(offset, out) != out.size())
+        fail(EIO);
+}
+
+void Mp3File::writeAt(std::uint64_t offset, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                   static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (offset + bytes.size() > size_)
+        size_ = offset + bytes.size();
+}
+
+void Mp3File::truncate(std::uint64_t newSize) {
+    if (::ftruncate(fd_, static_cast<off_t>(newSize)) != 0)
+        fail(errno);
+    size_ = newSize;
+}
+
+void Mp3File::close() {
+    if (fd_ < 0)
+        return;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        fail(errno);
+}
+
+}  // namespace tunarium::tags

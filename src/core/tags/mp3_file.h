@@ -1,0 +1,44 @@
+// An open MP3 file with positioned reads and writes; failures raise TagIoError.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tunarium::tags {
+
+// True when `path` names an existing entry that is not a folder (symbolic links followed).
+bool fileExists(const std::string& path);
+
+class Mp3File {
+public:
+    enum class Mode { Read, ReadWrite };
+
+    // Opens the file; TagIoError when the system refuses.
+    Mp3File(std::string path, Mode mode);
+    ~Mp3File();
+    Mp3File(const Mp3File&) = delete;
+    Mp3File& operator=(const Mp3File&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Size in bytes at the time of opening, updated by append and truncate.
+    std::uint64_t size() const { return size_; }
+
+    // Reads up to out.size() bytes at `offset`; returns how many were read (fewer at the end).
+    std::size_t readAt(std::uint64_t offset, std::span<char> out) const;
+    // Reads exactly out.size() bytes at `offset`, else TagIoError.
+    void readExactly(std::uint64_t offset, std::span<char> out) const;
+    void writeAt(std::uint64_t offset, std::string_view bytes);
+    void truncate(std::uint64_t newSize);
+    // Closes now, reporting a failure; the destructor closes silently.
+    void close();
+
+private:
+    [[noreturn]] void fail(int errorNumber) const;
+    std::string path_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
+}  // namespace tunarium::tags
