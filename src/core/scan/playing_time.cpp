@@ -1,0 +1,103 @@
+#include "core/scan/playing_time.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "core/scan/mpeg_frame.h"
+#include "core/tags/id3v1_block.h"
+#include "core/tags/tag_io_error.h"
+
+namespace tunarium::scan {
+namespace {
+
+constexpr std::size_t kHeadSize = 4096;
+constexpr std::size_t kSearchWindow = 64 * 1024;
+// Enough of the first frame to reach a Xing/Info or VBRI header.
+constexpr std::size_t kVbrHeaderReach = 64;
+
+std::string readAt(const tags::Mp3File& file, std::uint64_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    bytes.resize(file.readAt(offset, bytes));
+    return bytes;
+}
+
+bool endsWithId3v1(const tags::Mp3File& file, std::uint64_t audioStart) {
+    if (file.size() < audioStart + tags::kId3v1Size)
+        return false;
+    std::array<char, 3> marker{};
+    file.readExactly(file.size() - tags::kId3v1Size, marker);
+    return tags::hasId3v1Marker(std::string_view(marker.data(), marker.size()));
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> estimateSeconds(const tags::Mp3File& file) {
+    std::string bytes = readAt(file, 0, kHeadSize);
+    const std::uint64_t audioStart = id3v2TagSize(bytes);
+    if (audioStart != 0)
+        bytes = readAt(file, audioStart, kHeadSize);
+
+    // Most files show their first frame within the first few KiB; look further only when not.
+    auto found = findFirstFrame(bytes);
+    if ((!found || !found->confirmed) && bytes.size() == kHeadSize) {
+        bytes = readAt(file, audioStart, kSearchWindow);
+        found = findFirstFrame(bytes);
+    }
+    if (!found)
+        return std::nullopt;
+
+    const FrameHeader& header = found->header;
+    std::string_view frame = std::string_view(bytes).substr(found->offset);
+    std::string frameCopy;
+    if (frame.size() < kVbrHeaderReach) {
+        frameCopy = readAt(file, audioStart + found->offset, kVbrHeaderReach);
+        frame = frameCopy;
+    }
+    if (const auto frames = vbrFrameCount(frame, header)) {
+        return static_cast<std::uint64_t>(*frames) *
+               static_cast<std::uint64_t>(header.samplesPerFrame) /
+               static_cast<std::uint64_t>(header.sampleRate);
+    }
+    const std::uint64_t kbps = header.bitrateKbps != 0 ? header.bitrateKbps : 128;
+    std::uint64_t audioBytes = file.size() > audioStart ? file.size() - audioStart : 0;
+    if (endsWithId3v1(file, audioStart))
+        audioBytes -= tags::kId3v1Size;
+    return audioBytes * 8 / (kbps * 1000);
+}
+
+std::string formatPlayingTime(std::uint64_t seconds, std::string_view separator) {
+    char digits[32];
+    std::string out;
+    std::snprintf(digits, sizeof digits, "%02llu", static_cast<unsigned long long>(seconds / 3600));
+    out += digits;
+    out += separator;
+    std::snprintf(digits, sizeof digits, "%02llu",
+                  static_cast<unsigned long long>(seconds % 3600 / 60));
+    out += digits;
+    out += separator;
+    std::snprintf(digits, sizeof digits, "%02llu", static_cast<unsigned long long>(seconds % 60));
+    out += digits;
+    return out;
+}
+
+std::string EstimatePlayingTime(const tags::Mp3File& file, std::string_view separator) {
+    try {
+        const auto seconds = estimateSeconds(file);
+        return seconds ? formatPlayingTime(*seconds, separator) : std::string(kUnknownPlayingTime);
+    } catch (const tags::TagIoError&) {
+        return std::string(kUnknownPlayingTime);
+    }
+}
+
+std::string EstimatePlayingTime(const std::string& fullFileName, std::string_view separator) {
+    try {
+        const tags::Mp3File file(fullFileName, tags::Mp3File::Mode::Read);
+        return EstimatePlayingTime(file, separator);
+    } catch (const tags::TagIoError&) {
+        return std::string(kUnknownPlayingTime);
+    }
+}
+
+}  // namespace tunarium::scan
