@@ -1,0 +1,184 @@
+// LZRW1/KH block codec after Kurt Haenen's LZRW1-KH: 12-bit hash of three bytes, one probe per
+// position, copies of 3 to 18 bytes within 4095 bytes back, runs of 16 to 4095 equal bytes.
+#include "core/container/lzrw1kh.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "core/container/container_errors.h"
+
+namespace tunarium::container {
+namespace {
+
+constexpr std::size_t kMaxRun = 0xFFF;
+constexpr std::size_t kMinRun = 16;
+constexpr std::size_t kMaxCopy = 18;
+constexpr std::size_t kMinCopy = 3;
+constexpr std::size_t kWindow = 4096;
+
+inline std::uint32_t hashOf(const std::uint8_t* p) {
+    const std::uint32_t key = ((((std::uint32_t{p[0]} << 4) ^ p[1]) << 4) ^ p[2]);
+    return ((key * 40543u) >> 4) & 0xFFFu;
+}
+
+[[noreturn]] void damaged() {
+    throw ELzrw1Exception(kDamagedBlockMessage);
+}
+
+}  // namespace
+
+TLZR::TLZR() : hash_(new (std::nothrow) std::int16_t[kHashEntries]) {
+    if (!hash_) {
+        throw ELzrw1KHCompressor("LZRW1KH : no memory for HASH table");
+    }
+}
+
+std::size_t TLZR::Compression(const std::uint8_t* source, std::size_t n, std::uint8_t* dest) {
+    std::fill_n(hash_.get(), kHashEntries, std::int16_t{-1});
+    dest[0] = kFlagCompressed;
+    std::size_t x = 0;
+    std::size_t y = 3;
+    std::size_t controlAt = 1;
+    unsigned items = 0;
+    std::uint32_t command = 0;
+    while (x < n && y <= n) {
+        if (items > 15) {
+            dest[controlAt] = static_cast<std::uint8_t>(command >> 8);
+            dest[controlAt + 1] = static_cast<std::uint8_t>(command);
+            controlAt = y;
+            y += 2;
+            items = 0;
+        }
+        const std::uint8_t current = source[x];
+        const std::size_t runLimit = std::min(kMaxRun, n - x);
+        std::size_t run = 1;
+        while (run < runLimit && source[x + run] == current) {
+            ++run;
+        }
+        if (run >= kMinRun) {
+            const std::size_t stored = run - kMinRun;
+            dest[y] = 0;
+            dest[y + 1] = static_cast<std::uint8_t>(stored >> 8);
+            dest[y + 2] = static_cast<std::uint8_t>(stored);
+            dest[y + 3] = current;
+            y += 4;
+            x += run;
+            command = (command << 1) | 1u;
+        } else {
+            std::size_t length = 0;
+            std::size_t distance = 0;
+            // The last two positions cannot start a 3-byte copy; the published coder hashes
+            // bytes past the chunk there, which never changes its output, so they go out as
+            // literals without a probe.
+            if (n - x >= kMinCopy) {
+                const std::uint32_t h = hashOf(source + x);
+                const std::int16_t previous = hash_[h];
+                hash_[h] = static_cast<std::int16_t>(x);
+                if (previous >= 0 && x - static_cast<std::size_t>(previous) < kWindow) {
+                    const std::uint8_t* from = source + previous;
+                    const std::size_t limit = std::min(kMaxCopy, n - x);
+                    while (length < limit && source[x + length] == from[length]) {
+                        ++length;
+                    }
+                    distance = x - static_cast<std::size_t>(previous);
+                }
+            }
+            if (length >= kMinCopy) {
+                const std::size_t key = (distance << 4) | (length - kMinCopy);
+                dest[y] = static_cast<std::uint8_t>(key >> 8);
+                dest[y + 1] = static_cast<std::uint8_t>(key);
+                y += 2;
+                x += length;
+                command = (command << 1) | 1u;
+            } else {
+                dest[y++] = current;
+                ++x;
+                command <<= 1;
+            }
+        }
+        ++items;
+    }
+    command = (command << (16 - items)) & 0xFFFFu;
+    dest[controlAt] = static_cast<std::uint8_t>(command >> 8);
+    dest[controlAt + 1] = static_cast<std::uint8_t>(command);
+    if (y > n) {
+        dest[0] = kFlagCopied;
+        if (n > 0) {
+            std::memcpy(dest + 1, source, n);
+        }
+        return n + 1;
+    }
+    return y;
+}
+
+std::size_t DecompressBlock(const std::uint8_t* source, std::size_t length, std::uint8_t* dest) {
+    if (length > kMaxBlockSize) {
+        damaged();
+    }
+    if (length < 2) {
+        return 0;
+    }
+    if (source[0] == kFlagCopied) {
+        std::memcpy(dest, source + 1, length - 1);
+        return length - 1;
+    }
+    if (length < 3) {
+        damaged();
+    }
+    std::uint32_t command = (std::uint32_t{source[1]} << 8) | source[2];
+    unsigned bits = 16;
+    std::size_t x = 3;
+    std::size_t y = 0;
+    while (x < length) {
+        if (bits == 0) {
+            if (length - x < 2) {
+                damaged();
+            }
+            command = (std::uint32_t{source[x]} << 8) | source[x + 1];
+            bits = 16;
+            x += 2;
+        }
+        if ((command & 0x8000u) == 0) {
+            if (x >= length || y >= kChunkSize) {
+                damaged();
+            }
+            dest[y++] = source[x++];
+        } else {
+            if (length - x < 2) {
+                damaged();
+            }
+            const std::size_t distance = (std::size_t{source[x]} << 4) | (source[x + 1] >> 4);
+            if (distance == 0) {
+                if (length - x < 4) {
+                    damaged();
+                }
+                const std::size_t run =
+                    ((std::size_t{source[x + 1]} << 8) | source[x + 2]) + kMinRun;
+                if (run > kChunkSize - y) {
+                    damaged();
+                }
+                std::memset(dest + y, source[x + 3], run);
+                x += 4;
+                y += run;
+            } else {
+                const std::size_t count = (source[x + 1] & 0x0Fu) + kMinCopy;
+                if (distance > y || count > kChunkSize - y) {
+                    damaged();
+                }
+                // Byte by byte: a copy may overlap its own output.
+                const std::uint8_t* from = dest + y - distance;
+                for (std::size_t k = 0; k < count; ++k) {
+                    dest[y + k] = from[k];
+                }
+                x += 2;
+                y += count;
+            }
+        }
+        command <<= 1;
+        --bits;
+    }
+    return y;
+}
+
+}  // namespace tunarium::container
