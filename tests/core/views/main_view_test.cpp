@@ -1,0 +1,218 @@
+#include "core/views/main_view.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_interaction.h"
+#include "view_fixture.h"
+
+namespace tunarium::views {
+namespace {
+
+using testing::fill;
+using testing::Track;
+
+// Records the order in which the pipeline reaches the user interface and the check.
+class RecordingInteraction : public tunarium::testing::ScriptedInteraction {
+public:
+    std::vector<std::string>* log = nullptr;
+    void setStatus(std::string_view text) override {
+        ScriptedInteraction::setStatus(text);
+        log->push_back("status:" + std::string(text));
+    }
+};
+
+class CountingListener : public ViewListener {
+public:
+    std::vector<ViewChanges> calls;
+    void viewChanged(const ViewChanges& changes) override { calls.push_back(changes); }
+};
+
+class MainViewTest : public ::testing::Test {
+protected:
+    MainViewTest() {
+        ui.log = &log;
+        view.setListener(&listener);
+        view.setAvailabilityCheck([this] {
+            log.push_back("check");
+            session.modified = true;
+        });
+    }
+    // Loads the catalog and runs the pipeline twice, as the start-up opening and the first
+    // command do: the first run finds no tree to filter by.
+    void open(const std::vector<Track>& tracks) {
+        fill(session.catalog, tracks);
+        view.refresh(commands::kRefreshAll);
+        view.refresh(commands::kRefreshViews);
+    }
+
+    commands::Session session;
+    RecordingInteraction ui;
+    std::vector<std::string> log;
+    CountingListener listener;
+    MainView view{session, ui};
+};
+
+TEST_F(MainViewTest, EmptyCatalogTitleAndEnabling) {
+    view.refresh(commands::kRefreshAll);
+    EXPECT_EQ(view.title(), "Tunarium - [0 files in database - 0 Matching]");
+    EXPECT_EQ(view.enabling(), (Enabling{.cdNotifications = true}));
+    EXPECT_FALSE(view.panelsVisible());
+    EXPECT_EQ(view.summary(), "");
+    EXPECT_EQ(ui.busyDepth, 0);
+    EXPECT_EQ(session.diskNames.names(), std::vector<std::string>{"All"});
+}
+
+TEST_F(MainViewTest, FirstRunFindsNoTreeAndTheNextOneFillsTheGrid) {
+    fill(session.catalog, {{.title = "a"}, {.title = "b"}});
+    view.refresh(commands::kRefreshAll);
+    EXPECT_EQ(view.grid().dataRowCount(), 0);
+    EXPECT_EQ(view.tree().selectedNode()->text, "Show All");
+    EXPECT_EQ(log, (std::vector<std::string>{"status:Updating...", "check", "status:"}));
+    view.refresh(commands::kRefreshNone);
+    EXPECT_EQ(view.grid().dataRowCount(), 2);
+    EXPECT_EQ(view.title(), "Tunarium - [2 files in database - 2 Matching]");
+    EXPECT_TRUE(view.enabling().grid);
+    EXPECT_TRUE(view.enabling().saveAs);
+    EXPECT_EQ(view.summary(), "Selected : 0 \nTime : 00:00:00 ");
+}
+
+TEST_F(MainViewTest, TitleNamesTheFileWithTwoSpacesBeforeTheBracket) {
+    std::vector<Track> tracks(120);
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        tracks[i].artist = i < 15 ? "Rock Band" : "Other";
+    session.currentFileName = "/music/rock.tdb";
+    open(tracks);
+    view.ComboFindChange(1);
+    view.EditFindChange("rock");
+    EXPECT_EQ(view.title(), "Tunarium - /music/rock.tdb  [120 files in database - 15 Matching]");
+    view.EditFindChange("nothing like it");
+    EXPECT_FALSE(view.grid().visible());
+    EXPECT_EQ(view.title(), "Tunarium - /music/rock.tdb  [120 files in database - 0 Matching]");
+    EXPECT_EQ(view.summary(), "");
+    EXPECT_FALSE(view.enabling().grid);
+    EXPECT_TRUE(view.enabling().tree);
+}
+
+TEST_F(MainViewTest, VanishedNodeRunsThePipelineOnceMoreForShowAll) {
+    open({{.artist = "A"}, {.artist = "B"}});
+    view.TreeMainMouseDown(*view.tree().find({"Artists", "B"}));
+    EXPECT_EQ(view.grid().records(), std::vector<std::uint32_t>{1});
+
+    session.catalog.erase(1);
+    log.clear();
+    listener.calls.clear();
+    view.refresh(commands::kRefreshViews);
+    // The outer run built the grid from the old node (now matching nothing); the inner one
+    // rebuilt it for "Show All".
+    EXPECT_EQ(log, (std::vector<std::string>{"status:Updating...", "status:Updating...",
+                                             "status:", "status:"}));
+    EXPECT_EQ(view.tree().selectedNode()->text, "Show All");
+    EXPECT_EQ(view.grid().records(), std::vector<std::uint32_t>{0});
+    EXPECT_TRUE(view.grid().visible());
+    EXPECT_EQ(view.title(), "Tunarium - [1 files in database - 1 Matching]");
+    ASSERT_EQ(listener.calls.size(), 1u);  // one notice for the whole run
+    EXPECT_TRUE(listener.calls[0].tree);
+    EXPECT_TRUE(listener.calls[0].grid);
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(MainViewTest, PressingACategoryWithChildrenKeepsTheGrid) {
+    open({{.artist = "A", .genre = ""}, {.artist = "B", .genre = ""}});
+    view.TreeMainMouseDown(*view.tree().find({"Artists", "A"}));
+    EXPECT_EQ(view.grid().dataRowCount(), 1);
+    view.TreeMainMouseDown(*view.tree().find({"Artists"}));
+    EXPECT_EQ(view.grid().dataRowCount(), 1);
+    view.TreeMainKeyDown();
+    EXPECT_EQ(view.grid().dataRowCount(), 1);
+    view.TreeMainMouseDown(*view.tree().find({"Genres"}));  // no children: refills
+    EXPECT_EQ(view.grid().dataRowCount(), 0);
+    EXPECT_FALSE(view.grid().visible());
+}
+
+TEST_F(MainViewTest, ViewOptionsTickOneAndRefreshTheTreeAndGrid) {
+    open({{.title = "a", .available = "1"}, {.title = "b", .available = "-1"}});
+    view.MenuOnlyAvailableClick();
+    EXPECT_TRUE(view.options().showOnlyAvailable);
+    EXPECT_FALSE(view.options().differentIcons);
+    EXPECT_EQ(view.grid().dataRowCount(), 1);
+    view.MenuDifferentIconsClick();
+    EXPECT_FALSE(view.options().showOnlyAvailable);
+    EXPECT_TRUE(view.options().differentIcons);
+    EXPECT_EQ(view.grid().dataRowCount(), 2);
+    EXPECT_EQ(view.grid().availabilityImage(1), images::kAvailable);
+    EXPECT_EQ(view.grid().availabilityImage(2), images::kNotAvailable);
+}
+
+TEST_F(MainViewTest, SortCommandsKeepTheMenuCheckMarkAndTheSelection) {
+    open({{.artist = "C", .title = "x"},
+          {.artist = "A", .title = "z"},
+          {.artist = "B", .title = "y"}});
+    view.grid().setMark(1, true);
+    view.ActionDoSortExecute("&1. Artist");
+    EXPECT_EQ(view.sortMenuChecked(), 1);
+    EXPECT_EQ(view.grid().records(), (std::vector<std::uint32_t>{1, 2, 0}));
+    EXPECT_TRUE(view.grid().isMarked(3));
+
+    view.grid().setSortColumn(3);
+    EXPECT_TRUE(view.headerClick(3, 50, 150));  // Title, ascending already: descending now
+    EXPECT_TRUE(view.grid().sortDescending());
+    EXPECT_EQ(view.sortMenuChecked(), 3);
+    EXPECT_EQ(view.grid().records(), (std::vector<std::uint32_t>{1, 2, 0}));
+    EXPECT_FALSE(view.headerClick(3, 2, 150));
+
+    view.MenuAutoSortClick();  // ticked: sorts at once and on every refill
+    view.EditFindChange("x");  // "Show All" in the chooser: no refill
+    EXPECT_TRUE(view.options().autoSort);
+}
+
+TEST_F(MainViewTest, SelectionCommandsUpdateTheSummary) {
+    open({{.album = "Gold", .time = "00:03:00"},
+          {.album = "Gold", .time = "00:58:30"},
+          {.album = "X", .time = "00:10:45"}});
+    view.GridMainRightClickCell(1);
+    EXPECT_EQ(view.summary(), "Selected : 1 \nTime : 00:03:00 ");
+    view.ActionSelectAlbumExecute();
+    EXPECT_EQ(view.summary(), "Selected : 2 \nTime : 01:01:30 ");
+    view.selectRows(SelectMode::All);
+    EXPECT_EQ(view.summary(), "Selected : 3 \nTime : 01:12:15 ");
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(MainViewTest, DetailsShowTheCurrentRecordAndTheCoverOnlyWhenItExists) {
+    view.setFileExists([](const std::string& path) { return path == "/covers/gold.jpg"; });
+    open({{.artist = "  ABBA ", .album = "Gold", .count = "        7"},
+          {.album = "Gold", .cover = "/covers/missing.jpg"},
+          {.album = "Gold", .cover = "/covers/gold.jpg"}});
+    EXPECT_EQ(view.details().rows[0], (std::pair<std::string, std::string>{"Artist", "ABBA"}));
+    EXPECT_EQ(view.details().rows[11], (std::pair<std::string, std::string>{"Count", "7"}));
+
+    view.PageControlChange(DetailsTab::AlbumCover);
+    EXPECT_EQ(view.details().coverShown, "");
+    view.GridMainSelectCell(2);
+    EXPECT_EQ(view.details().coverShown, "");
+    view.GridMainSelectCell(3);
+    EXPECT_EQ(view.details().coverShown, "/covers/gold.jpg");
+    view.GridMainSelectCell(2);  // a missing file leaves the picture
+    EXPECT_EQ(view.details().coverShown, "/covers/gold.jpg");
+    view.GridMainSelectCell(1);
+    EXPECT_EQ(view.details().coverShown, "");
+}
+
+TEST_F(MainViewTest, ColumnZeroKeepsItsWidth) {
+    EXPECT_FALSE(view.GridMainColumnSize(0, 99));
+    EXPECT_EQ(view.columns().widths[0], 20);
+    EXPECT_TRUE(view.GridMainColumnSize(3, 99));
+    EXPECT_EQ(view.columns().widths[3], 99);
+}
+
+TEST_F(MainViewTest, RowsLeftFromARemovedRecordReachNoRecord) {
+    open({{.title = "a"}, {.title = "b"}});
+    session.catalog.erase(1);
+    EXPECT_EQ(view.grid().RecordOfRow(2), -1);
+    EXPECT_EQ(view.grid().cell(3, 2), "");
+    session.catalog.clear();
+    EXPECT_TRUE(view.grid().GridIsEmpty());
+}
+
+}  // namespace
+}  // namespace tunarium::views
