@@ -1,14 +1,103 @@
-// TMain: the main window of the desktop program.
+// TMain: the main window. It owns the session and the view core, renders the core's state
+// and forwards the user's events to it; every decision is the core's.
 #pragma once
 
+#include <QLabel>
 #include <QMainWindow>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStringList>
+#include <memory>
+
+#include "core/commands/session.h"
+#include "core/views/main_view.h"
+#include "gui/category_tree.h"
+#include "gui/details_panel.h"
+#include "gui/grid_model.h"
+#include "gui/grid_view.h"
+#include "gui/main_menus.h"
+#include "gui/main_toolbar.h"
+#include "gui/qt_interaction.h"
+
+namespace tunarium::media {
+class VolumeLayer;
+}
 
 namespace tunarium::gui {
 
-class TMain : public QMainWindow {
+class TMain : public QMainWindow, private views::ViewListener {
     Q_OBJECT
 public:
-    explicit TMain(QWidget* parent = nullptr);
+    // `arguments` are the program's command-line arguments without the program name.
+    explicit TMain(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TMain() override;
+
+    // What the tests and later commands reach.
+    commands::Session& session() { return session_; }
+    views::MainView& view() { return view_; }
+    QtInteraction& interaction() { return ui_; }
+    const MainActions& actions() const { return actions_; }
+    GridView* gridMain() const { return gridMain_; }
+    GridModel* gridModel() const { return gridModel_; }
+    CategoryTreeWidget* treeMain() const { return treeMain_; }
+    DetailsPanelWidget* pageControl() const { return pageControl_; }
+    QComboBox* comboFind() const { return toolbar_.comboFind; }
+    QLineEdit* editFind() const { return toolbar_.editFind; }
+    QLabel* labelInfo() const { return toolbar_.labelInfo; }
+    QStackedWidget* zonadatabase() const { return zone_; }
+    QStackedWidget* panelmainright() const { return rightPanel_; }
+    QWidget* paneldetails() const { return panelDetails_; }
+
+    // Start-up opening: the catalog named by the first argument when it ends in "tdb"
+    // (any case; a bare name is looked for in the current folder), else a new empty catalog.
+    void startupOpening(const QStringList& arguments);
+    // "New" without the save question: an empty catalog and no file name.
+    void newEmptyCatalog();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void viewChanged(const views::ViewChanges& changes) override;
+
+    void buildCentralZone();
+    void connectCommands();
+    void connectGrid();
+    void connectTree();
+    void connectFind();
+
+    void renderGridRows();
+    void renderGridPosition();
+    void renderColumns();
+    void renderSortMenu();
+    void renderEnabling();
+    void renderOptions();
+    void renderTitle();
+    void renderAll();
+
+    void ActionPlayExecute();
+    void notBuiltYet();
+
+    commands::Session session_;
+    QtInteraction ui_;
+    views::MainView view_;
+    std::unique_ptr<media::VolumeLayer> volumes_;
+
+    MainActions actions_;
+    MainToolbar toolbar_;
+    QStackedWidget* zone_ = nullptr;      // zonadatabase: caption or the two panels
+    QSplitter* splitterMain_ = nullptr;   // SplitterMain between left and right panels
+    QSplitter* panelMainLeft_ = nullptr;  // tree above details (splittertree)
+    CategoryTreeWidget* treeMain_ = nullptr;
+    QWidget* panelDetails_ = nullptr;
+    DetailsPanelWidget* pageControl_ = nullptr;
+    QStackedWidget* rightPanel_ = nullptr;  // "Nothing to show" behind the grid
+    GridView* gridMain_ = nullptr;
+    GridModel* gridModel_ = nullptr;
+
+    bool rendering_ = false;         // applying the core's state: the widgets' signals are ours
+    bool movingCurrentRow_ = false;  // the core's grid change is only the user's current row
+    bool applyingColumns_ = false;   // width changes are ours, not the user's
 };
 
 }  // namespace tunarium::gui

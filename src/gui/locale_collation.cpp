@@ -1,0 +1,25 @@
+#include "gui/locale_collation.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+#include <memory>
+
+namespace tunarium::gui {
+
+text::Collation localeCollation() {
+    auto collator = std::make_shared<QCollator>(QLocale());
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    collator->setNumericMode(false);
+    return [collator](std::string_view a, std::string_view b) {
+        // Most comparisons in a tree rebuild meet equal spellings; skip the conversion.
+        if (a.size() == b.size() && text::compareIgnoringCase(a, b) == 0)
+            return 0;
+        const int c =
+            collator->compare(QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())),
+                              QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())));
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    };
+}
+
+}  // namespace tunarium::gui

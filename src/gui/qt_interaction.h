@@ -1,0 +1,45 @@
+// The window's answer to the core's user questions: Qt message boxes, file dialogs,
+// the status line and the busy cursor over the tree and the grid.
+#pragma once
+
+#include <QPointer>
+#include <QStatusBar>
+#include <QWidget>
+#include <vector>
+
+#include "core/commands/user_interaction.h"
+
+namespace tunarium::gui {
+
+class QtInteraction : public commands::UserInteraction {
+public:
+    explicit QtInteraction(QWidget* dialogParent) : parent_(dialogParent) {}
+
+    // Where the status text goes and which widgets show the busy cursor.
+    void setStatusBar(QStatusBar* bar) { statusBar_ = bar; }
+    void setBusyWidgets(std::vector<QPointer<QWidget>> widgets) {
+        busyWidgets_ = std::move(widgets);
+    }
+
+    commands::Answer ask(commands::MessageKind kind, commands::Buttons buttons,
+                         std::string_view text) override;
+    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions& options) override;
+    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions& options) override;
+    void setStatus(std::string_view text) override;
+    void setBusy(bool busy) override;
+    void processEvents() override;
+
+    // Nesting depth of setBusy(true) calls not yet ended.
+    int busyDepth() const { return busyDepth_; }
+
+private:
+    QWidget* parent_;
+    QPointer<QStatusBar> statusBar_;
+    std::vector<QPointer<QWidget>> busyWidgets_;
+    int busyDepth_ = 0;
+};
+
+// "Tunarium files (*.tdb)|*.TDB|All files (*.*)|*.*" as a Qt name filter list.
+QString qtNameFilter(std::string_view pipeFilter);
+
+}  // namespace tunarium::gui
