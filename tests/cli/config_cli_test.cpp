@@ -1,41 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "support/cli_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using tunarium::testing::CliRun;
 using tunarium::testing::readFile;
 using tunarium::testing::TempDir;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs tunarium-cli with XDG_CONFIG_HOME pointing into `dir`; arguments are passed to the shell.
-CliRun runCli(const TempDir& dir, const std::string& arguments) {
-    const auto errFile = dir / "stderr.txt";
-    const std::string command = "XDG_CONFIG_HOME='" + (dir / "conf").string() + "' '" +
-                                TUNARIUM_CLI_PATH + "' " + arguments + " 2>'" + errFile.string() +
-                                "'";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int wait = pclose(pipe);
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    run.err = readFile(errFile);
-    return run;
+// tunarium-cli with its configuration folder inside `dir`.
+CliRun runConfigCli(const TempDir& dir, const std::string& arguments) {
+    return tunarium::testing::runCli(dir, arguments,
+                                     "XDG_CONFIG_HOME='" + (dir / "conf").string() + "'");
 }
 
 std::filesystem::path configFile(const TempDir& dir) {
@@ -44,7 +23,7 @@ std::filesystem::path configFile(const TempDir& dir) {
 
 TEST(ConfigCli, WithoutFileListsTheDefaultsAndWritesNothing) {
     TempDir dir;
-    const auto run = runCli(dir, "config");
+    const auto run = runConfigCli(dir, "config");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("WinampPath=\nKjofolPath=\nSoniquePath=\nDefaultDatabase=\n"
                             "DefaultPlayer=plWinamp\nAutoCd=True\n",
@@ -59,25 +38,25 @@ TEST(ConfigCli, WithoutFileListsTheDefaultsAndWritesNothing) {
 
 TEST(ConfigCli, SetWritesTheFileAndGetReadsItBack) {
     TempDir dir;
-    EXPECT_EQ(runCli(dir, "config --set 'DefaultDatabase=/music/a=b.tdb'").status, 0);
-    EXPECT_EQ(runCli(dir, "config --set vTitle=0").status, 0);
+    EXPECT_EQ(runConfigCli(dir, "config --set 'DefaultDatabase=/music/a=b.tdb'").status, 0);
+    EXPECT_EQ(runConfigCli(dir, "config --set vTitle=0").status, 0);
     const auto text = readFile(configFile(dir));
     EXPECT_NE(text.find("\r\nDefaultdatabase=/music/a=b.tdb\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nvTitle=0\r\n"), std::string::npos);
 
-    const auto get = runCli(dir, "config --get defaultdatabase");
+    const auto get = runConfigCli(dir, "config --get defaultdatabase");
     EXPECT_EQ(get.status, 0);
     EXPECT_EQ(get.out, "/music/a=b.tdb\n");
-    EXPECT_EQ(runCli(dir, "config --get vTitle").out, "0\n");
-    EXPECT_EQ(runCli(dir, "config --get Artist").out, "150\n");
+    EXPECT_EQ(runConfigCli(dir, "config --get vTitle").out, "0\n");
+    EXPECT_EQ(runConfigCli(dir, "config --get Artist").out, "150\n");
 }
 
 TEST(ConfigCli, ReadsAHandWrittenFileTheWayTheProgramDoes) {
     TempDir dir;
     dir.write("conf/tunarium/Tunarium.ini", "autocd=True\r\nShowDetails=true\r\n");
-    EXPECT_EQ(runCli(dir, "config --get AutoCd").out, "True\n");
-    EXPECT_EQ(runCli(dir, "config --get ShowDetails").out, "False\n");
-    EXPECT_EQ(runCli(dir, "config --get WindowState").out, "Maximized\n");
+    EXPECT_EQ(runConfigCli(dir, "config --get AutoCd").out, "True\n");
+    EXPECT_EQ(runConfigCli(dir, "config --get ShowDetails").out, "False\n");
+    EXPECT_EQ(runConfigCli(dir, "config --get WindowState").out, "Maximized\n");
 }
 
 TEST(ConfigCli, BadRequestsAreUsageErrorsAndLeaveTheFileAlone) {
@@ -92,18 +71,18 @@ TEST(ConfigCli, BadRequestsAreUsageErrorsAndLeaveTheFileAlone) {
         {"config --set SortColumn", "Expected KEY=VALUE: SortColumn\n"},
     };
     for (const auto& c : cases) {
-        const auto run = runCli(dir, c.arguments);
+        const auto run = runConfigCli(dir, c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments;
         EXPECT_EQ(run.err, c.error) << c.arguments;
     }
-    EXPECT_EQ(runCli(dir, "config --get AutoCd --set AutoCd=False").status, 2);
+    EXPECT_EQ(runConfigCli(dir, "config --get AutoCd --set AutoCd=False").status, 2);
     EXPECT_FALSE(std::filesystem::exists(configFile(dir)));
 }
 
 TEST(ConfigCli, UnwritableFolderFails) {
     TempDir dir;
     dir.write("conf/tunarium", "a file where the folder should be");
-    const auto run = runCli(dir, "config --set AutoCd=False");
+    const auto run = runConfigCli(dir, "config --set AutoCd=False");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("Cannot write ", 0), 0u);
 }
