@@ -1,6 +1,7 @@
 #include "core/catalog/catalog_text.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "core/text/encoding.h"
@@ -25,19 +26,51 @@ bool breaksTheFormat(char c) {
     return c == kValueSeparator || c == '\r' || c == '\n' || c == kEndOfTextMark;
 }
 
-// Splits the first 17 values of `line` into `values`; false when it holds fewer than 17 "|".
-bool splitLine(std::string_view line, std::array<std::string_view, kPositions>& values) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (int i = 0; i < kPositions; ++i) {
-        const void* bar = std::memchr(p, kValueSeparator, static_cast<std::size_t>(end - p));
-        if (!bar)
-            return false;
-        const char* b = static_cast<const char*>(bar);
-        values[i] = std::string_view(p, static_cast<std::size_t>(b - p));
-        p = b + 1;
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// Bytes of `word` equal to `byte` get their high bit set; bits above the first match can be
+// wrong, so only the lowest set bit may be trusted.
+constexpr std::uint64_t matchBytes(std::uint64_t word, char byte) {
+    const std::uint64_t y = word ^ (kOnes * static_cast<unsigned char>(byte));
+    return (y - kOnes) & ~y & kHighs;
+}
+
+std::uint64_t load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// The first "|" or CR at or after `p`, or `end`. Eight bytes at a time: catalog lines are long
+// runs of ordinary text between the two.
+const char* nextBarOrCr(const char* p, const char* end) {
+    while (end - p >= 8) {
+        const std::uint64_t hits =
+            matchBytes(load8(p), kValueSeparator) | matchBytes(load8(p), '\r');
+        if (hits)
+            return p + (__builtin_ctzll(hits) >> 3);
+        p += 8;
     }
-    return true;
+    while (p < end && *p != kValueSeparator && *p != '\r')
+        ++p;
+    return p;
+}
+
+bool hasFormatBreaker(std::string_view value) {
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    for (; end - p >= 8; p += 8) {
+        const std::uint64_t w = load8(p);
+        if (matchBytes(w, kValueSeparator) | matchBytes(w, '\r') | matchBytes(w, '\n') |
+            matchBytes(w, kEndOfTextMark))
+            return true;
+    }
+    for (; p < end; ++p) {
+        if (breaksTheFormat(*p))
+            return true;
+    }
+    return false;
 }
 
 std::size_t countByte(std::string_view text, char c) {
@@ -69,22 +102,58 @@ CatalogTextResult readLines(std::string_view text, LineLayout layout) {
     result.catalog.reserve(countByte(text, '\r') + 1);
     std::array<std::string_view, kPositions> values;
     std::size_t lineNumber = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
         ++lineNumber;
-        const std::size_t cr = text.find('\r', pos);
-        const std::size_t lineEnd = cr == std::string_view::npos ? text.size() : cr;
-        if (!splitLine(text.substr(pos, lineEnd - pos), values)) {
-            result.shortLine = lineNumber;
-            return result;
+        for (int i = 0; i < kPositions; ++i) {
+            const char* stop = nextBarOrCr(p, end);
+            if (stop == end || *stop == '\r') {
+                result.shortLine = lineNumber;
+                return result;
+            }
+            values[i] = std::string_view(p, static_cast<std::size_t>(stop - p));
+            p = stop + 1;
         }
         result.catalog.append(recordOfLine(values, layout));
-        pos = lineEnd + 1;
-        if (pos < text.size() && text[pos] == '\n')
-            ++pos;
+        // Whatever follows the 17th value up to the line end is ignored.
+        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
+        if (!cr)
+            break;
+        p = static_cast<const char*>(cr) + 1;
+        if (p < end && *p == '\n')
+            ++p;
     }
     return result;
 }
+
+// Writes one record's line at `out`, which has room for the untrimmed values, 17 separators and
+// CR LF; returns the end of what was written.
+char* writeLine(char* out, const Record& record) {
+    for (int i = 0; i < kFieldCount; ++i) {
+        const std::string_view value = trimControls(record.get(i));
+        std::memcpy(out, value.data(), value.size());
+        if (hasFormatBreaker(value)) {
+            std::string_view written(out, value.size());
+            for (char* c = out; c < out + value.size(); ++c) {
+                if (breaksTheFormat(*c))
+                    *c = ' ';
+            }
+            // A replaced character at either end leaves a space there: trim it like any other.
+            written = trimControls(written);
+            std::memmove(out, written.data(), written.size());
+            out += written.size();
+        } else {
+            out += value.size();
+        }
+        *out++ = kValueSeparator;
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+constexpr std::size_t kLineOverhead = kFieldCount + 2;
 
 }  // namespace
 
@@ -99,37 +168,20 @@ std::string_view trimControls(std::string_view value) {
 }
 
 void appendCatalogLine(std::string& out, const Record& record) {
-    for (int i = 0; i < kFieldCount; ++i) {
-        const std::string_view value = trimControls(record.get(i));
-        const std::size_t start = out.size();
-        out.append(value);
-        bool replaced = false;
-        for (std::size_t k = start; k < out.size(); ++k) {
-            if (breaksTheFormat(out[k])) {
-                out[k] = ' ';
-                replaced = true;
-            }
-        }
-        // A replaced character at either end leaves a space there; trim it like any other.
-        if (replaced) {
-            const std::string_view written = trimControls(std::string_view(out).substr(start));
-            const std::string kept(written);
-            out.resize(start);
-            out.append(kept);
-        }
-        out.push_back(kValueSeparator);
-    }
-    out.append("\r\n");
+    const std::size_t start = out.size();
+    out.resize(start + record.textSize() + kLineOverhead);
+    out.resize(static_cast<std::size_t>(writeLine(out.data() + start, record) - out.data()));
 }
 
 std::string WriteCatalogText(const Catalog& catalog) {
     std::size_t size = 0;
     for (const Record& r : catalog.records())
-        size += r.textSize() + kFieldCount + 2;
-    std::string out;
-    out.reserve(size);
+        size += r.textSize() + kLineOverhead;
+    std::string out(size, '\0');
+    char* end = out.data();
     for (const Record& r : catalog.records())
-        appendCatalogLine(out, r);
+        end = writeLine(end, r);
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 
