@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/media/media_watcher.h"
 #include "core/media/volume_layer.h"
 
 namespace tunarium::testing {
@@ -43,6 +44,25 @@ private:
     std::map<std::string, Identity, std::less<>> identities_;  // by mount point
     std::vector<media::OpticalDrive> drives_;
     std::map<std::string, std::string, std::less<>> links_;
+};
+
+// A media watcher a test drives by hand: deliver() reports a change when enabled.
+class FakeMediaWatcher : public media::MediaWatcher {
+public:
+    void setCallback(Callback callback) override { callback_ = std::move(callback); }
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    bool isEnabled() const override { return enabled_; }
+    // Returns whether the change reached the callback.
+    bool deliver(const media::MediaChange& change) {
+        if (!enabled_ || !callback_)
+            return false;
+        callback_(change);
+        return true;
+    }
+
+private:
+    bool enabled_ = true;
+    Callback callback_;
 };
 
 }  // namespace tunarium::testing
