@@ -214,7 +214,7 @@ std::vector<media::OpticalDrive> LinuxVolumeLayer::opticalDrives() const {
                 add(device, m.mountPoint);
         }
         for (const auto& e : fstab) {
-            if (sameDevice(e.spec, device))
+            if (sameDevice(e.source, device))
                 add(device, e.mountPoint);
         }
     }
@@ -224,8 +224,8 @@ std::vector<media::OpticalDrive> LinuxVolumeLayer::opticalDrives() const {
             add(canonicalDeviceName(m.source), m.mountPoint);
     }
     for (const auto& e : fstab) {
-        if (isOpticalDeviceName(e.spec))
-            add(canonicalDeviceName(e.spec), e.mountPoint);
+        if (isOpticalDeviceName(e.source))
+            add(canonicalDeviceName(e.source), e.mountPoint);
     }
     return drives;
 }

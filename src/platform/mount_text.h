@@ -24,7 +24,7 @@ std::vector<MountinfoLine> parseMountinfo(std::string_view text);
 
 // One entry of /etc/fstab.
 struct FstabEntry {
-    std::string spec;        // "/dev/sr0", "LABEL=...", "UUID=..."
+    std::string source;      // "/dev/sr0", "LABEL=...", "UUID=..."
     std::string mountPoint;  // no trailing "/"
     std::string fsType;      // "iso9660,udf", "auto"
 
