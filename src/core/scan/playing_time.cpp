@@ -23,8 +23,8 @@ std::string readAt(const tags::Mp3File& file, std::uint64_t offset, std::size_t 
     return bytes;
 }
 
-bool endsWithId3v1(const tags::Mp3File& file, std::uint64_t audioStart) {
-    if (file.size() < audioStart + tags::kId3v1Size)
+bool hasId3v1(const tags::Mp3File& file) {
+    if (file.size() < tags::kId3v1Size)
         return false;
     std::array<char, 3> marker{};
     file.readExactly(file.size() - tags::kId3v1Size, marker);
@@ -33,7 +33,8 @@ bool endsWithId3v1(const tags::Mp3File& file, std::uint64_t audioStart) {
 
 }  // namespace
 
-std::optional<std::uint64_t> estimateSeconds(const tags::Mp3File& file) {
+std::optional<std::uint64_t> estimateSeconds(const tags::Mp3File& file,
+                                             std::optional<bool> endsWithId3v1) {
     std::string bytes = readAt(file, 0, kHeadSize);
     const std::uint64_t audioStart = id3v2TagSize(bytes);
     if (audioStart != 0)
@@ -62,7 +63,8 @@ std::optional<std::uint64_t> estimateSeconds(const tags::Mp3File& file) {
     }
     const std::uint64_t kbps = header.bitrateKbps != 0 ? header.bitrateKbps : 128;
     std::uint64_t audioBytes = file.size() > audioStart ? file.size() - audioStart : 0;
-    if (endsWithId3v1(file, audioStart))
+    const bool id3v1 = endsWithId3v1 ? *endsWithId3v1 : hasId3v1(file);
+    if (id3v1 && audioBytes >= tags::kId3v1Size)
         audioBytes -= tags::kId3v1Size;
     return audioBytes * 8 / (kbps * 1000);
 }
@@ -82,9 +84,10 @@ std::string formatPlayingTime(std::uint64_t seconds, std::string_view separator)
     return out;
 }
 
-std::string EstimatePlayingTime(const tags::Mp3File& file, std::string_view separator) {
+std::string EstimatePlayingTime(const tags::Mp3File& file, std::string_view separator,
+                                std::optional<bool> endsWithId3v1) {
     try {
-        const auto seconds = estimateSeconds(file);
+        const auto seconds = estimateSeconds(file, endsWithId3v1);
         return seconds ? formatPlayingTime(*seconds, separator) : std::string(kUnknownPlayingTime);
     } catch (const tags::TagIoError&) {
         return std::string(kUnknownPlayingTime);

@@ -1,0 +1,106 @@
+#include "core/scan/folder_walker.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+#include <utility>
+
+namespace tunarium::scan {
+namespace {
+
+struct Entry {
+    std::string name;
+    unsigned char type;
+};
+
+class Walker {
+public:
+    Walker(const SearchOptions& options, std::vector<FoundFile>& found)
+        : options_(options), found_(found) {}
+
+    void walk(int parentFd, const std::string& name, const std::string& folder) {
+        const int fd = ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (options_.onProcess)
+            options_.onProcess(folder, found_.size(), sizeSum_);
+        if (fd < 0)
+            return;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !visited_.emplace(st.st_dev, st.st_ino).second) {
+            ::close(fd);
+            return;
+        }
+        DIR* dir = ::fdopendir(fd);
+        if (!dir) {
+            ::close(fd);
+            return;
+        }
+        // The whole listing first, in the order the file system gives it.
+        std::vector<Entry> entries;
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string_view entryName = e->d_name;
+            if (entryName == "." || entryName == "..")
+                continue;
+            entries.push_back({std::string(entryName), e->d_type});
+        }
+        const int dirFd = ::dirfd(dir);
+        for (const auto& entry : entries) {
+            visit(dirFd, entry, folder);
+            if (options_.processEvents)
+                options_.processEvents();
+        }
+        ::closedir(dir);
+    }
+
+private:
+    void visit(int dirFd, const Entry& entry, const std::string& folder) {
+        const bool match = matchesMp3Mask(entry.name);
+        unsigned char type = entry.type;
+        struct stat st {};
+        bool statted = false;
+        if (type == DT_UNKNOWN || type == DT_LNK || (type == DT_REG && match)) {
+            if (::fstatat(dirFd, entry.name.c_str(), &st, 0) != 0)
+                return;
+            statted = true;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR) {
+            if (options_.recursive)
+                walk(dirFd, entry.name, folder + entry.name + "/");
+        } else if (type == DT_REG && match && statted) {
+            const auto size = static_cast<std::uint64_t>(st.st_size);
+            found_.push_back({entry.name, folder, size});
+            sizeSum_ += size;
+        }
+    }
+
+    const SearchOptions& options_;
+    std::vector<FoundFile>& found_;
+    std::uint64_t sizeSum_ = 0;
+    std::set<std::pair<dev_t, ino_t>> visited_;
+};
+
+}  // namespace
+
+bool matchesMp3Mask(std::string_view name) {
+    if (name.size() < 4)
+        return false;
+    const std::string_view ext = name.substr(name.size() - 4);
+    return ext[0] == '.' && (ext[1] | 0x20) == 'm' && (ext[2] | 0x20) == 'p' && ext[3] == '3';
+}
+
+std::vector<FoundFile> SearchFolders(std::string_view folder, const SearchOptions& options) {
+    std::vector<FoundFile> found;
+    std::string root(folder);
+    if (root.empty())
+        return found;
+    if (root.back() != '/')
+        root.push_back('/');
+    Walker walker(options, found);
+    walker.walk(AT_FDCWD, root, root);
+    return found;
+}
+
+}  // namespace tunarium::scan

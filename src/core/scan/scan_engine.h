@@ -1,0 +1,47 @@
+// Adding found files to the catalog: duplicate policy, tag, playing time and disk identity.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/commands/session.h"
+#include "core/commands/user_interaction.h"
+#include "core/media/volume_layer.h"
+#include "core/scan/folder_walker.h"
+#include "core/tags/mp3_info.h"
+
+namespace tunarium::scan {
+
+using commands::DuplicatePolicy;
+
+struct ScanContext {
+    commands::Session& session;
+    commands::UserInteraction& ui;
+    tags::TMP3Info& mp3Info;
+    const media::VolumeLayer& volumes;
+    std::string timeSeparator = ":";
+};
+
+// What became of the selected files; each list holds indexes into the found list.
+struct ScanOutcome {
+    std::vector<std::size_t> added;
+    std::vector<std::size_t> skipped;  // duplicates
+    std::vector<std::size_t> failed;   // could not be read (the user was told)
+    bool aborted = false;              // the user chose Abort after a failure
+};
+
+// Appends one record per selected found file, in found order (`selected`: indexes into `found`,
+// ascending, as the results dialog gives them; indexes past the end are ignored). The disk label
+// and serial are taken once, from the folder of the last found entry. A file that cannot be read is
+// not added; the user is told and chooses OK (go on) or Abort (stop; what was added stays). Shows
+// the busy cursor and the status line; the refresh with its availability check is the caller's.
+ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& found,
+                          const std::vector<std::size_t>& selected, DuplicatePolicy policy);
+
+// The record a file becomes (RecordNo is the given index); exposed for the tests and tools.
+catalog::Record MakeScanRecord(const tags::TMP3Info& info, const FoundFile& file,
+                               std::string_view time, std::string_view disk,
+                               std::string_view serial, std::size_t recordNo);
+
+}  // namespace tunarium::scan

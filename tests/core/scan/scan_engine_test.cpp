@@ -1,0 +1,228 @@
+#include "core/scan/scan_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "support/fake_volumes.h"
+#include "support/scripted_interaction.h"
+#include "support/temp_dir.h"
+
+namespace tunarium::scan {
+namespace {
+
+namespace fs = std::filesystem;
+using catalog::Field;
+using commands::Answer;
+using testing::FakeVolumes;
+using testing::ScriptedInteraction;
+using testing::TempDir;
+
+std::string fixture(const char* name) {
+    return testing::readFile(std::string(TUNARIUM_SOURCE_DIR) + "/tests/fixtures/mp3/" + name);
+}
+
+std::vector<std::size_t> all(const std::vector<FoundFile>& found) {
+    std::vector<std::size_t> indexes(found.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
+}
+
+// A scan over a temporary folder mounted as the volume "MUSIC".
+struct ScanBench {
+    TempDir dir;
+    FakeVolumes volumes;
+    ScriptedInteraction ui;
+    commands::Session session;
+    tags::TMP3Info info;
+    ScanContext context{session, ui, info, volumes};
+
+    ScanBench() {
+        volumes.mount(dir.path().string(), media::VolumeKind::Fixed, "MUSIC", "1A2B-3C4D");
+    }
+
+    std::string folder(std::string_view sub = "") const {
+        return dir.path().string() + "/" + std::string(sub);
+    }
+    ScanOutcome scanAll(DuplicatePolicy policy = DuplicatePolicy::CheckNormal) {
+        const auto found = SearchFolders(dir.path().string());
+        return AddFoundFiles(context, found, all(found), policy);
+    }
+    std::vector<std::string> column(Field f) const {
+        std::vector<std::string> out;
+        for (const auto& r : session.catalog.records())
+            out.emplace_back(r[f]);
+        return out;
+    }
+};
+
+TEST(ScanEngine, EachFileBecomesOneRecordFieldByField) {
+    ScanBench s;
+    s.session.catalog.append(catalog::Record{"1", "Old"});
+    const std::string tagged = fixture("tagged_v1.mp3");
+    s.dir.write("album/track.mp3", tagged);
+    const std::vector<FoundFile> found = {{"track.mp3", s.folder("album/"), 1'572'864}};
+
+    const auto outcome = AddFoundFiles(s.context, found, {0}, DuplicatePolicy::CheckNormal);
+    EXPECT_EQ(outcome.added, std::vector<std::size_t>{0});
+    ASSERT_EQ(s.session.catalog.count(), 2u);
+    const std::vector<std::string_view> expected = {"1",
+                                                    "The Artist",
+                                                    "An Album",
+                                                    "Caf\xC3\xA9 Song",
+                                                    "Rock",
+                                                    "1999",
+                                                    "A comment",
+                                                    "track.mp3",
+                                                    s.folder("album/"),
+                                                    "MUSIC",
+                                                    "    1536 KB",
+                                                    "00:00:03",
+                                                    "        0",
+                                                    "1",
+                                                    "",
+                                                    "1A2B-3C4D",
+                                                    ""};
+    EXPECT_EQ(s.session.catalog[1], catalog::Record(expected));
+    EXPECT_EQ(s.ui.statuses, std::vector<std::string>{"Retrieving informations from track.mp3"});
+    EXPECT_EQ(s.ui.busyDepth, 0);
+    EXPECT_FALSE(s.session.modified);  // the availability check of the refresh sets it
+}
+
+TEST(ScanEngine, FileWithoutTagGetsEmptyTextsAndGenreOther) {
+    ScanBench s;
+    s.dir.write("a.mp3", fixture("tagged_v1.mp3"));
+    s.dir.write("b.mp3", fixture("mpeg1_cbr32_plain.mp3"));
+    s.scanAll();
+    ASSERT_EQ(s.session.catalog.count(), 2u);
+    const auto& plain = s.session.catalog[0][Field::Filename] == "b.mp3" ? s.session.catalog[0]
+                                                                         : s.session.catalog[1];
+    for (Field f : {Field::Artist, Field::Album, Field::Title, Field::Year, Field::Comment})
+        EXPECT_EQ(plain[f], "");
+    EXPECT_EQ(plain[Field::Genre], "Other");
+    EXPECT_EQ(plain[Field::Time], "00:00:03");
+    EXPECT_EQ(s.column(Field::RecordNo), (std::vector<std::string>{"0", "1"}));
+}
+
+TEST(ScanEngine, DuplicatePolicies) {
+    struct Case {
+        const char* what;
+        DuplicatePolicy policy;
+        std::size_t afterFirst;
+        std::size_t afterSecond;
+    } cases[] = {
+        {"same path and name", DuplicatePolicy::CheckNormal, 3, 3},
+        {"no check", DuplicatePolicy::CheckNone, 3, 6},
+        // a/Song.mp3 and b/song.MP3 have one name without regard to case: one record.
+        {"same name", DuplicatePolicy::CheckAll, 2, 2},
+    };
+    for (const auto& c : cases) {
+        ScanBench s;
+        const std::string audio = fixture("mpeg1_cbr32_plain.mp3");
+        s.dir.write("a/Song.mp3", audio);
+        s.dir.write("b/song.MP3", audio);
+        s.dir.write("b/other.mp3", audio);
+        const auto first = s.scanAll(c.policy);
+        EXPECT_EQ(s.session.catalog.count(), c.afterFirst) << c.what;
+        EXPECT_EQ(first.skipped.size(), 3 - c.afterFirst) << c.what;
+        s.scanAll(c.policy);
+        EXPECT_EQ(s.session.catalog.count(), c.afterSecond) << c.what;
+    }
+}
+
+TEST(ScanEngine, SamePathRuleLooksAtTheFirstRecordOfThatNameOnly) {
+    ScanBench s;
+    s.dir.write("x/a.mp3", fixture("mpeg1_cbr32_plain.mp3"));
+    const std::vector<FoundFile> found = {{"a.mp3", s.folder("x/"), 100}};
+    // The first record of that name lives elsewhere; the second matches exactly but is not
+    // looked at.
+    s.session.catalog.append(catalog::Record{"1", "", "", "", "", "", "", "A.MP3", "/other/"});
+    s.session.catalog.append(catalog::Record{"1", "", "", "", "", "", "", "a.mp3", s.folder("x/")});
+    EXPECT_EQ(AddFoundFiles(s.context, found, {0}, DuplicatePolicy::CheckNormal).added.size(), 1u);
+
+    // A folder differing only in letter case is no duplicate either.
+    ScanBench t;
+    t.dir.write("x/a.mp3", fixture("mpeg1_cbr32_plain.mp3"));
+    std::string upper = t.folder("X/");
+    t.session.catalog.append(catalog::Record{"1", "", "", "", "", "", "", "a.mp3", upper});
+    const std::vector<FoundFile> again = {{"a.mp3", t.folder("x/"), 100}};
+    EXPECT_EQ(AddFoundFiles(t.context, again, {0}, DuplicatePolicy::CheckNormal).added.size(), 1u);
+    t.session.catalog[0].set(Field::Path, t.folder("x/"));
+    EXPECT_EQ(AddFoundFiles(t.context, again, {0}, DuplicatePolicy::CheckNormal).skipped.size(),
+              1u);
+}
+
+TEST(ScanEngine, UnreadableFilesAreReportedAndAbortKeepsWhatWasAdded) {
+    const std::string audio = fixture("mpeg1_cbr32_plain.mp3");
+    const std::string message =
+        "Unable to retrieve informations from : broken.mp3.\nIs it a broken download ?";
+    struct Case {
+        Answer answer;
+        std::size_t added;
+        bool aborted;
+    } cases[] = {{Answer::Ok, 2, false}, {Answer::Abort, 1, true}};
+    for (const auto& c : cases) {
+        ScanBench s;
+        s.dir.write("good1.mp3", audio);
+        s.dir.write("broken.mp3", "short");  // shorter than a tag: an input/output failure
+        s.dir.write("good2.mp3", audio);
+        const std::vector<FoundFile> found = {{"good1.mp3", s.folder(), audio.size()},
+                                              {"broken.mp3", s.folder(), 5},
+                                              {"good2.mp3", s.folder(), audio.size()}};
+        s.ui.answers = {c.answer};
+        const auto outcome =
+            AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckNone);
+        EXPECT_EQ(s.session.catalog.count(), c.added);
+        EXPECT_EQ(outcome.failed, std::vector<std::size_t>{1});
+        EXPECT_EQ(outcome.aborted, c.aborted);
+        ASSERT_EQ(s.ui.messages.size(), 1u);
+        EXPECT_EQ(s.ui.messages[0].text, message);
+        EXPECT_EQ(s.ui.messages[0].kind, commands::MessageKind::Error);
+        EXPECT_EQ(s.ui.messages[0].buttons, commands::Buttons::OkAbort);
+        EXPECT_EQ(s.session.catalog[0][Field::Filename], "good1.mp3");
+        EXPECT_EQ(s.ui.busyDepth, 0);
+    }
+}
+
+TEST(ScanEngine, FileThatVanishedAddsNothing) {
+    ScanBench s;
+    s.dir.write("a.mp3", fixture("tagged_v1.mp3"));
+    s.dir.write("b.mp3", fixture("tagged_v1.mp3"));
+    const auto found = SearchFolders(s.dir.path().string());
+    fs::remove(s.dir / "b.mp3");
+    const auto outcome = AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckNone);
+    EXPECT_EQ(s.column(Field::Filename), std::vector<std::string>{"a.mp3"});
+    EXPECT_EQ(outcome.failed.size(), 1u);
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].text,
+              "Unable to retrieve informations from : b.mp3.\nIs it a broken download ?");
+}
+
+TEST(ScanEngine, OnlySelectedFilesAreAdded) {
+    ScanBench s;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        s.dir.write(name, fixture("mpeg1_cbr32_plain.mp3"));
+    const auto found = SearchFolders(s.dir.path().string());
+    EXPECT_TRUE(AddFoundFiles(s.context, found, {}, DuplicatePolicy::CheckNone).added.empty());
+    EXPECT_EQ(s.session.catalog.count(), 0u);
+    AddFoundFiles(s.context, found, {0, 2, 7}, DuplicatePolicy::CheckNone);
+    EXPECT_EQ(s.column(Field::Filename), (std::vector<std::string>{found[0].name, found[2].name}));
+}
+
+TEST(ScanEngine, DiskIdentityComesFromTheLastFoundEntry) {
+    ScanBench s;
+    s.dir.write("one/a.mp3", fixture("mpeg1_cbr32_plain.mp3"));
+    s.dir.write("two/b.mp3", fixture("mpeg1_cbr32_plain.mp3"));
+    s.volumes.mount(s.folder("two"), media::VolumeKind::Removable, "STICK", "99AA-0001");
+    const std::vector<FoundFile> found = {{"a.mp3", s.folder("one/"), 1},
+                                          {"b.mp3", s.folder("two/"), 1}};
+    AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckNone);
+    EXPECT_EQ(s.column(Field::Disk), (std::vector<std::string>{"STICK", "STICK"}));
+    EXPECT_EQ(s.column(Field::Serial), (std::vector<std::string>{"99AA-0001", "99AA-0001"}));
+}
+
+}  // namespace
+}  // namespace tunarium::scan
