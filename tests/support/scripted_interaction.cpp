@@ -1,5 +1,7 @@
 #include "support/scripted_interaction.h"
 
+#include <utility>
+
 namespace tunarium::testing {
 
 using commands::Answer;
@@ -32,6 +34,32 @@ std::optional<std::string> ScriptedInteraction::chooseOpenFile(
 std::optional<std::string> ScriptedInteraction::chooseSaveFile(
     const commands::FileDialogOptions& o) {
     return nextFile(o);
+}
+
+namespace {
+
+template <typename T>
+std::optional<T> takeFront(std::deque<std::optional<T>>& script) {
+    std::optional<T> answer;
+    if (!script.empty()) {
+        answer.swap(script.front());
+        script.pop_front();
+    }
+    return answer;
+}
+
+}  // namespace
+
+std::optional<commands::ScanFolderChoice> ScriptedInteraction::chooseScanFolder(
+    const commands::ScanFolderOptions& o) {
+    scanFolderDialogs.push_back(o);
+    return takeFront(scanFolders);
+}
+
+std::optional<commands::ScanResultsChoice> ScriptedInteraction::chooseScanResults(
+    const std::vector<std::string>& lines) {
+    scanResultLists.push_back(lines);
+    return takeFront(scanResults);
 }
 
 }  // namespace tunarium::testing

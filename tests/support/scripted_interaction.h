@@ -23,8 +23,16 @@ public:
     // File names returned by the open/save dialogs in order; nullopt means "cancelled".
     std::deque<std::optional<std::string>> files;
 
+    // Answers of the scan's folder dialog and results dialog in order; nullopt (or an empty
+    // script) means "cancelled".
+    std::deque<std::optional<commands::ScanFolderChoice>> scanFolders;
+    std::deque<std::optional<commands::ScanResultsChoice>> scanResults;
+
     std::vector<Message> messages;
     std::vector<commands::FileDialogOptions> dialogs;
+    std::vector<commands::ScanFolderOptions> scanFolderDialogs;
+    std::vector<std::vector<std::string>> scanResultLists;  // the lines each results dialog got
+    int eventsProcessed = 0;
     std::vector<std::string> statuses;
     int busyDepth = 0;  // on minus off; must come back to 0
 
@@ -32,7 +40,12 @@ public:
                          std::string_view text) override;
     std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions& o) override;
     std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions& o) override;
+    std::optional<commands::ScanFolderChoice> chooseScanFolder(
+        const commands::ScanFolderOptions& o) override;
+    std::optional<commands::ScanResultsChoice> chooseScanResults(
+        const std::vector<std::string>& lines) override;
     void setStatus(std::string_view text) override { statuses.emplace_back(text); }
+    void processEvents() override { ++eventsProcessed; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
 
 private:

@@ -1,0 +1,154 @@
+#include "core/commands/file_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "core/commands/messages.h"
+
+namespace tunarium::commands {
+namespace {
+
+constexpr std::string_view kCatalogExtension = "tdb";
+
+// "<caption> (*.tdb)|*." followed by the extension in upper case.
+std::string catalogFilter(std::string_view caption) {
+    std::string upper(kCatalogExtension);
+    std::ranges::transform(upper, upper.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::string filter(caption);
+    filter.append(" (*.").append(kCatalogExtension).append(")|*.").append(upper);
+    return filter;
+}
+
+bool isExistingFile(const std::string& path) {
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
+}
+
+// An opened catalog is shown once more with every switch off, its first row marked.
+void showOpenedCatalog(CatalogFileContext& context, const StartupOpeningInput& input) {
+    context.refresher.refresh(kRefreshNone);
+    if (input.markFirstGridRow)
+        input.markFirstGridRow();
+}
+
+}  // namespace
+
+FileDialogOptions openCatalogDialogOptions() {
+    FileDialogOptions options;
+    options.defaultExtension = kCatalogExtension;
+    options.filter = catalogFilter("Tunarium files");
+    options.mustExist = true;
+    return options;
+}
+
+FileDialogOptions saveCatalogDialogOptions() {
+    FileDialogOptions options;
+    options.title = "Save Tunarium database";
+    options.defaultExtension = kCatalogExtension;
+    options.filter = catalogFilter("Tunarium Files");
+    options.proposedName = "Tunarium.tdb";
+    options.confirmOverwrite = true;
+    return options;
+}
+
+std::string saveQuestionText(const Session& session) {
+    std::string text(Message(kMsgSaveChanges));
+    text.append(session.currentFileName).append("?");
+    return text;
+}
+
+bool AskSaveChanges(CatalogFileContext& context) {
+    if (!context.session.modified)
+        return true;
+    switch (context.ui.ask(MessageKind::Confirmation, Buttons::YesNoCancel,
+                           saveQuestionText(context.session))) {
+        case Answer::Yes:
+            // The command goes on whether or not the save succeeded; its failure was shown.
+            ActionSaveExecute(context);
+            return true;
+        case Answer::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ActionNewExecute(CatalogFileContext& context) {
+    if (!AskSaveChanges(context))
+        return false;
+    ScopedBusyCursor busy(context.ui);
+    Session& session = context.session;
+    session.playlistNames.clear();
+    session.catalog.clear();
+    session.modified = false;
+    session.currentFileName.clear();
+    context.refresher.refresh(kRefreshViews);
+    return true;
+}
+
+bool ActionLoadExecute(CatalogFileContext& context) {
+    if (!AskSaveChanges(context))
+        return false;
+    const auto path = context.ui.chooseOpenFile(openCatalogDialogOptions());
+    if (!path)
+        return false;
+    return LoadCatalog(context, *path);
+}
+
+bool ActionSaveExecute(CatalogFileContext& context) {
+    if (isExistingFile(context.session.currentFileName))
+        return SaveCatalog(context, context.session.currentFileName);
+    return SaveasClick(context);
+}
+
+bool SaveasClick(CatalogFileContext& context) {
+    bool saved = false;
+    if (const auto path = context.ui.chooseSaveFile(saveCatalogDialogOptions()))
+        saved = SaveCatalog(context, *path);
+    context.refresher.refresh(kRefreshViews);
+    return saved;
+}
+
+std::optional<std::string> catalogPathOfArgument(const std::string& argument,
+                                                 const std::string& currentDirectory) {
+    if (argument.size() < kCatalogExtension.size())
+        return std::nullopt;
+    std::string tail = argument.substr(argument.size() - kCatalogExtension.size());
+    std::ranges::transform(tail, tail.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (tail != kCatalogExtension)
+        return std::nullopt;
+    if (std::filesystem::path(argument).has_parent_path())
+        return argument;
+    std::string path = currentDirectory;
+    if (path.empty() || path.back() != '/')
+        path.push_back('/');
+    return path + argument;
+}
+
+StartupCatalog StartupOpening(CatalogFileContext& context, const StartupOpeningInput& input) {
+    StartupCatalog opened = StartupCatalog::NewCatalog;
+    const auto argumentPath =
+        input.arguments.empty()
+            ? std::nullopt
+            : catalogPathOfArgument(input.arguments.front(), input.currentDirectory);
+    if (argumentPath && LoadCatalog(context, *argumentPath)) {
+        showOpenedCatalog(context, input);
+        opened = StartupCatalog::Argument;
+    } else if (input.openDefault && LoadCatalog(context, input.defaultDatabase)) {
+        showOpenedCatalog(context, input);
+        opened = StartupCatalog::DefaultCatalog;
+    } else {
+        ActionNewExecute(context);
+    }
+    if (context.session.catalog.empty())
+        context.session.modified = false;
+    return opened;
+}
+
+}  // namespace tunarium::commands

@@ -1,0 +1,39 @@
+#include "core/commands/window_lifecycle.h"
+
+#include <utility>
+
+namespace tunarium::commands {
+
+settings::ReadStatus readStartupConfiguration(UserInteraction& ui,
+                                              const std::filesystem::path& configurationFile,
+                                              settings::Settings& settings) {
+    const settings::ReadStatus status = settings::ReadConfiguration(configurationFile, settings);
+    if (status == settings::ReadStatus::Unreadable)
+        ui.inform(MessageKind::Warning, "Cannot read the configuration file " +
+                                            configurationFile.string() +
+                                            "\nThe default settings are used.");
+    return status;
+}
+
+StartupOpeningInput startupOpeningInput(const settings::Settings& settings,
+                                        std::vector<std::string> arguments,
+                                        std::string currentDirectory) {
+    StartupOpeningInput input;
+    input.arguments = std::move(arguments);
+    input.currentDirectory = std::move(currentDirectory);
+    input.openDefault = settings.OpenDefault;
+    input.defaultDatabase = settings.DefaultDatabase;
+    return input;
+}
+
+CloseQueryResult FormCloseQuery(CatalogFileContext& context, const settings::Settings& settings,
+                                const std::filesystem::path& configurationFile) {
+    CloseQueryResult result;
+    result.mayClose = AskSaveChanges(context);
+    result.configurationError = settings::WriteConfiguration(configurationFile, settings);
+    if (result.configurationError)
+        context.ui.inform(MessageKind::Error, *result.configurationError);
+    return result;
+}
+
+}  // namespace tunarium::commands

@@ -1,0 +1,60 @@
+// Shared pieces of the window command tests: a session with a recording refresher and a
+// scripted user, in a fresh temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/commands/catalog_file_commands.h"
+#include "core/commands/refresh.h"
+#include "core/commands/session.h"
+#include "support/scripted_interaction.h"
+#include "support/temp_dir.h"
+
+namespace tunarium::commands {
+
+// Records every pipeline run with the modified flag as it stood at that moment.
+class RecordingRefresher : public Refresher {
+public:
+    explicit RecordingRefresher(const Session& session) : session_(session) {}
+    void refresh(RefreshSwitches switches) override {
+        runs.push_back(switches);
+        modifiedDuringRefresh.push_back(session_.modified);
+    }
+
+    std::vector<RefreshSwitches> runs;
+    std::vector<bool> modifiedDuringRefresh;
+
+private:
+    const Session& session_;
+};
+
+class CommandsTest : public ::testing::Test {
+protected:
+    std::string file(std::string_view name) const { return (dir / name).string(); }
+
+    // A catalog of `artists.size()` records, one per artist, saved at `name`; the session is
+    // left as it was.
+    std::string writeCatalogFile(std::string_view name, const std::vector<std::string>& artists) {
+        Session other;
+        for (const auto& artist : artists)
+            other.catalog.append(catalog::Record{"1", artist});
+        testing::ScriptedInteraction quiet;
+        RecordingRefresher ignored(other);
+        CatalogFileContext saving{other, quiet, ignored};
+        const std::string path = file(name);
+        EXPECT_TRUE(SaveCatalog(saving, path));
+        return path;
+    }
+
+    testing::TempDir dir;
+    Session session;
+    testing::ScriptedInteraction ui;
+    RecordingRefresher refresher{session};
+    CatalogFileContext context{session, ui, refresher};
+};
+
+}  // namespace tunarium::commands
