@@ -1,22 +1,14 @@
 // tunarium-cli dump: a catalog file's records as catalog text.
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "cli/catalog_loading.h"
 #include "cli/cli_command.h"
-#include "cli/console_interaction.h"
 #include "core/catalog/catalog_text.h"
-#include "core/commands/catalog_file_commands.h"
 
 namespace tunarium::cli {
 namespace {
-
-// Nothing to show on a terminal: the pipeline has no views to bring up to date.
-class NoViews : public commands::Refresher {
-public:
-    void refresh(commands::RefreshSwitches) override {}
-};
 
 struct DumpOptions {
     std::string catalogPath;
@@ -25,16 +17,8 @@ struct DumpOptions {
 
 int runDump(const DumpOptions& options) {
     commands::Session session;
-    ConsoleInteraction ui(std::cerr,
-                          options.importOld ? commands::Answer::Ok : commands::Answer::Cancel);
-    NoViews views;
-    commands::CatalogFileContext context{session, ui, views};
-    if (!commands::LoadCatalog(context, options.catalogPath)) {
-        std::error_code ec;
-        if (!std::filesystem::exists(options.catalogPath, ec))
-            return fail("No such file: " + options.catalogPath);
+    if (!loadCatalogForCommand(session, options.catalogPath, options.importOld))
         return 1;
-    }
     const std::string text = catalog::WriteCatalogText(session.catalog);
     std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     std::cout.flush();

@@ -1,40 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "support/cli_run.h"
 
 namespace {
 
-using tunarium::testing::readFile;
+using tunarium::testing::CliRun;
 using tunarium::testing::TempDir;
 
-struct DumpRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs `tunarium-cli dump` with `arguments` (passed through the shell).
-DumpRun runDump(const TempDir& dir, const std::string& arguments) {
-    const auto errFile = dir / "stderr.txt";
-    const std::string command = "'" + std::string(TUNARIUM_CLI_PATH) + "' dump " + arguments +
-                                " 2>'" + errFile.string() + "'";
-    DumpRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int wait = pclose(pipe);
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    run.err = readFile(errFile);
-    return run;
+CliRun runDump(const TempDir& dir, const std::string& arguments) {
+    return tunarium::testing::runCli(dir, "dump " + arguments);
 }
 
 const std::string kBars15(15, '|');

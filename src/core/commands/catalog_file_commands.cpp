@@ -10,18 +10,6 @@
 namespace tunarium::commands {
 namespace {
 
-// The busy cursor stays on for the whole operation and goes off on every way out.
-class BusyCursor {
-public:
-    explicit BusyCursor(UserInteraction& ui) : ui_(ui) { ui_.setBusy(true); }
-    ~BusyCursor() { ui_.setBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    UserInteraction& ui_;
-};
-
 void showError(UserInteraction& ui, std::string_view text) {
     ui.inform(MessageKind::Error, text);
     // A failed operation leaves no "Saving..." or "Loading..." behind on the status line.
@@ -52,7 +40,7 @@ void finishLoad(CatalogFileContext& context, const std::string& path, bool modif
 bool SaveCatalog(CatalogFileContext& context, const std::string& path) {
     UserInteraction& ui = context.ui;
     ui.setStatus(Message(kMsgSaving));
-    BusyCursor busy(ui);
+    ScopedBusyCursor busy(ui);
 
     if (catalog::isReadOnlyForUser(path)) {
         showError(ui, joined(Message(kMsgRemoveReadOnly), path));
@@ -102,7 +90,7 @@ bool LoadCatalog(CatalogFileContext& context, const std::string& path) {
         return false;
     UserInteraction& ui = context.ui;
     ui.setStatus(Message(kMsgLoading));
-    BusyCursor busy(ui);
+    ScopedBusyCursor busy(ui);
 
     std::string text;
     bool isContainer = false;

@@ -1,0 +1,25 @@
+#include "cli/catalog_loading.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "cli/cli_command.h"
+#include "cli/console_interaction.h"
+#include "core/commands/catalog_file_commands.h"
+
+namespace tunarium::cli {
+
+bool loadCatalogForCommand(commands::Session& session, const std::string& path, bool importOld) {
+    ConsoleInteraction ui(std::cerr, importOld ? commands::Answer::Ok : commands::Answer::Cancel);
+    NoViews views;
+    commands::CatalogFileContext context{session, ui, views};
+    if (commands::LoadCatalog(context, path))
+        return true;
+    // A missing file is the one failure the load itself keeps quiet about.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        fail("No such file: " + path);
+    return false;
+}
+
+}  // namespace tunarium::cli
