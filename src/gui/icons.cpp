@@ -160,6 +160,46 @@ void drawCrossDisc(QPainter& p, const QColor& c) {
     p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
 }
 
+void drawTriangle(QPainter& p, double left, double right) {
+    QPainterPath path;
+    path.moveTo(left, 3);
+    path.lineTo(right, 8);
+    path.lineTo(left, 13);
+    path.closeSubpath();
+    p.drawPath(path);
+}
+
+QIcon makeMediaIcon(MediaIcon kind, const QColor& colour) {
+    return paintedIcon(
+        [kind](QPainter& p, const QColor& c) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            switch (kind) {
+                case MediaIcon::Play:
+                    drawTriangle(p, 4, 13);
+                    break;
+                case MediaIcon::Pause:
+                    p.drawRoundedRect(QRectF(4, 3, 3, 10), 0.8, 0.8);
+                    p.drawRoundedRect(QRectF(9, 3, 3, 10), 0.8, 0.8);
+                    break;
+                case MediaIcon::Stop:
+                    p.drawRoundedRect(QRectF(3.5, 3.5, 9, 9), 1.2, 1.2);
+                    break;
+                case MediaIcon::Next:
+                    drawTriangle(p, 3, 11);
+                    p.drawRect(QRectF(11, 3, 2, 10));
+                    break;
+                case MediaIcon::Previous:
+                    p.translate(16, 0);
+                    p.scale(-1, 1);
+                    drawTriangle(p, 3, 11);
+                    p.drawRect(QRectF(11, 3, 2, 10));
+                    break;
+            }
+        },
+        colour);
+}
+
 std::array<QIcon, 15> makeTreeIcons() {
     const QColor accent(52, 120, 200);
     const QColor artist(96, 110, 160);
@@ -200,13 +240,19 @@ const QIcon& treeIcon(int image) {
     return image >= 0 && image < static_cast<int>(icons.size()) ? icons[image] : none;
 }
 
+const QIcon& mediaIcon(MediaIcon kind) {
+    static const QColor ink(70, 78, 90);
+    static const std::array<QIcon, 5> icons = {
+        makeMediaIcon(MediaIcon::Previous, ink),
+        makeMediaIcon(MediaIcon::Play, QColor(46, 140, 67)), makeMediaIcon(MediaIcon::Pause, ink),
+        makeMediaIcon(MediaIcon::Stop, ink), makeMediaIcon(MediaIcon::Next, ink)};
+    return icons[static_cast<std::size_t>(kind)];
+}
+
 QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback) {
     const QString themeName = QString::fromLatin1(name);
     if (QIcon::hasThemeIcon(themeName))
         return QIcon::fromTheme(themeName);
-    const QString symbolic = themeName + QStringLiteral("-symbolic");
-    if (QIcon::hasThemeIcon(symbolic))
-        return QIcon::fromTheme(symbolic);
     return QApplication::style()->standardIcon(fallback);
 }
 

@@ -145,7 +145,7 @@ void buildHelpMenu(QMainWindow* w, MainActions& a) {
 
 void buildToolActions(QMainWindow* w, MainActions& a) {
     a.toolPlay = makeAction(w, QStringLiteral("Play"));
-    a.toolPlay->setIcon(themeIcon("media-playback-start", QStyle::SP_MediaPlay));
+    a.toolPlay->setIcon(mediaIcon(MediaIcon::Play));
     a.toolPlay->setToolTip(QStringLiteral("Play Selection"));
     a.toolEnqueue = makeAction(w, QStringLiteral("Enqueue"));
     a.toolEnqueue->setIcon(themeIcon("list-add", QStyle::SP_FileDialogNewFolder));
@@ -153,19 +153,18 @@ void buildToolActions(QMainWindow* w, MainActions& a) {
     struct Remote {
         const char* caption;
         const char* hint;
-        const char* icon;
-        QStyle::StandardPixmap fallback;
+        MediaIcon icon;
     };
     const Remote remotes[] = {
-        {"Previous", "Remote Previous Track", "media-skip-backward", QStyle::SP_MediaSkipBackward},
-        {"Play", "Remote Play", "media-playback-start", QStyle::SP_MediaPlay},
-        {"Pause", "Remote Pause", "media-playback-pause", QStyle::SP_MediaPause},
-        {"Stop", "Remote Stop", "media-playback-stop", QStyle::SP_MediaStop},
-        {"Next", "Remote Next Track", "media-skip-forward", QStyle::SP_MediaSkipForward},
+        {"Previous", "Remote Previous Track", MediaIcon::Previous},
+        {"Play", "Remote Play", MediaIcon::Play},
+        {"Pause", "Remote Pause", MediaIcon::Pause},
+        {"Stop", "Remote Stop", MediaIcon::Stop},
+        {"Next", "Remote Next Track", MediaIcon::Next},
     };
     for (const Remote& r : remotes) {
         QAction* action = makeAction(w, QString::fromLatin1(r.caption));
-        action->setIcon(themeIcon(r.icon, r.fallback));
+        action->setIcon(mediaIcon(r.icon));
         action->setToolTip(QString::fromLatin1(r.hint));
         a.remote.push_back(action);
     }

@@ -35,6 +35,7 @@ public:
     // What the tests and later commands reach.
     commands::Session& session() { return session_; }
     views::MainView& view() { return view_; }
+    const views::MainView& view() const { return view_; }
     QtInteraction& interaction() { return ui_; }
     const MainActions& actions() const { return actions_; }
     GridView* gridMain() const { return gridMain_; }
