@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "core/views/columns.h"
 #include "core/views/sort.h"
@@ -28,14 +29,14 @@ public:
             return true;
         if (field.size() < n)
             return false;
-        const auto first = static_cast<unsigned char>(needle_[0]);
+        const auto* hay = reinterpret_cast<const unsigned char*>(field.data());
+        const auto* needle = reinterpret_cast<const unsigned char*>(needle_.data());
         const std::size_t last = field.size() - n;
         for (std::size_t i = 0; i <= last; ++i) {
-            if (upperAscii(static_cast<unsigned char>(field[i])) != first)
+            if (kUpperAscii[hay[i]] != needle[0])
                 continue;
             std::size_t j = 1;
-            while (j < n && upperAscii(static_cast<unsigned char>(field[i + j])) ==
-                                static_cast<unsigned char>(needle_[j]))
+            while (j < n && kUpperAscii[hay[i + j]] == needle[j])
                 ++j;
             if (j == n)
                 return true;
@@ -134,16 +135,15 @@ GridBuildResult buildGrid(Grid& grid, ViewFilter& lastFilter, const GridBuildInp
 
     std::vector<std::uint32_t> rows;
     rows.reserve(catalog.count());
-    std::string_view lastPlaylists;  // neighbours often share one Playlists value
+    // Few distinct Playlists values exist; each is split into names once per refill.
+    std::unordered_set<std::string_view> seenPlaylists;
     for (std::size_t i = 0; i < catalog.count(); ++i) {
         const auto index = static_cast<catalog::Catalog::Index>(i);
         if (filter.onlyAvailable && !catalog.IsAvailable(index))
             continue;
         const std::string_view playlists = catalog[i][Field::Playlists];
-        if (!playlists.empty() && playlists != lastPlaylists) {
+        if (!playlists.empty() && seenPlaylists.insert(playlists).second)
             collectPlaylistNames(playlists, playlistNames);
-            lastPlaylists = playlists;
-        }
         if (node.hasParent) {
             if (!passesChild(catalog, i, node))
                 continue;

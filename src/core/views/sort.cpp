@@ -1,8 +1,10 @@
 #include "core/views/sort.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
+#include <unordered_map>
 
 #include "core/views/columns.h"
 #include "core/views/upper_ascii.h"
@@ -15,17 +17,37 @@ std::string_view fieldOf(const catalog::Catalog& catalog, std::uint32_t record, 
     return record < catalog.count() ? catalog[record].get(column) : std::string_view{};
 }
 
-// The first eight upper-cased bytes packed big-endian and zero-padded: comparing two keys as
-// numbers agrees with compareUpperAscii whenever the keys differ.
-std::uint64_t prefixKey(std::string_view s) {
-    std::uint64_t key = 0;
-    const std::size_t n = std::min<std::size_t>(s.size(), 8);
-    for (std::size_t i = 0; i < 8; ++i) {
-        key <<= 8;
-        if (i < n)
-            key |= upperAscii(static_cast<unsigned char>(s[i]));
+// Rank of every row's cell in `column` among the distinct texts of that column, in
+// compareUpperAscii order; texts equal after upper-casing share a rank. Exact repeats are
+// looked up in a hash table first, so only the distinct texts are sorted.
+std::vector<std::uint32_t> rankColumn(const catalog::Catalog& catalog,
+                                      const std::vector<std::uint32_t>& records, int column) {
+    std::unordered_map<std::string_view, std::uint32_t> ids;
+    std::vector<std::string_view> distinct;
+    std::vector<std::uint32_t> idOfRow(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string_view value = fieldOf(catalog, records[i], column);
+        const auto [it, added] =
+            ids.try_emplace(value, static_cast<std::uint32_t>(distinct.size()));
+        if (added)
+            distinct.push_back(value);
+        idOfRow[i] = it->second;
     }
-    return key;
+    std::vector<std::uint32_t> byText(distinct.size());
+    std::iota(byText.begin(), byText.end(), 0u);
+    std::sort(byText.begin(), byText.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return compareUpperAscii(distinct[a], distinct[b]) < 0;
+    });
+    std::vector<std::uint32_t> rankOfId(distinct.size());
+    std::uint32_t rank = 0;
+    for (std::size_t k = 0; k < byText.size(); ++k) {
+        if (k > 0 && compareUpperAscii(distinct[byText[k - 1]], distinct[byText[k]]) != 0)
+            ++rank;
+        rankOfId[byText[k]] = rank;
+    }
+    for (auto& id : idOfRow)
+        id = rankOfId[id];
+    return idOfRow;
 }
 
 int compareRecords(const catalog::Catalog& catalog, std::uint32_t a, std::uint32_t b, int column) {
@@ -63,22 +85,35 @@ void sortGrid(Grid& grid) {
     const bool descending = grid.sortDescending();
     const auto& catalog = grid.catalog();
     const auto& records = grid.records();
+    const std::size_t n = records.size();
 
+    // Each row gets the rank of its cell among the column's distinct upper-cased texts, for
+    // the sort column and the next two; rows are then sorted by small integers that sit side
+    // by side in memory. Rows tied on all three compare their remaining cells as text.
+    constexpr int kRanked = 3;
+    const int ranked = std::min(kRanked, kColumnCount - column);
     struct Entry {
-        std::uint64_t key;
+        std::array<std::uint32_t, kRanked> rank;
         std::uint32_t position;
     };
-    std::vector<Entry> entries(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        entries[i] = {prefixKey(fieldOf(catalog, records[i], column)),
-                      static_cast<std::uint32_t>(i)};
+    std::vector<Entry> entries(n);
+    for (int k = 0; k < ranked; ++k) {
+        const auto ranks = rankColumn(catalog, records, column + k);
+        for (std::size_t i = 0; i < n; ++i)
+            entries[i].rank[static_cast<std::size_t>(k)] = ranks[i];
     }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (int k = ranked; k < kRanked; ++k)
+            entries[i].rank[static_cast<std::size_t>(k)] = 0;
+        entries[i].position = static_cast<std::uint32_t>(i);
+    }
+    const int rest = column + ranked;
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         int result = 0;
-        if (a.key != b.key) {
-            result = a.key < b.key ? -1 : 1;
-        } else {
-            result = compareRecords(catalog, records[a.position], records[b.position], column);
+        if (a.rank != b.rank) {
+            result = a.rank < b.rank ? -1 : 1;
+        } else if (rest < kColumnCount) {
+            result = compareRecords(catalog, records[a.position], records[b.position], rest);
         }
         if (descending)
             result = -result;
@@ -86,8 +121,8 @@ void sortGrid(Grid& grid) {
             return result < 0;
         return a.position < b.position;
     });
-    std::vector<std::uint32_t> order(entries.size());
-    for (std::size_t k = 0; k < entries.size(); ++k)
+    std::vector<std::uint32_t> order(n);
+    for (std::size_t k = 0; k < n; ++k)
         order[k] = entries[k].position;
     grid.permute(order);
 }
