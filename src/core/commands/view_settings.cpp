@@ -1,0 +1,50 @@
+#include "core/commands/view_settings.h"
+
+#include <cstddef>
+
+namespace tunarium::commands {
+namespace {
+
+using settings::FileCheckMode;
+
+// Stored column i is grid column i + 1.
+constexpr std::size_t gridColumn(std::size_t stored) {
+    return stored + 1;
+}
+
+}  // namespace
+
+void applySettingsToView(const settings::Settings& settings, views::MainView& view) {
+    views::ViewOptions& options = view.options();
+    options.showOnlyAvailable = settings.ShowOnlyAvailable == FileCheckMode::ShowOnlyAvailable;
+    options.differentIcons = settings.ShowOnlyAvailable == FileCheckMode::DifferentIcons;
+    options.autoSort = settings.AutoSort;
+    options.showDetails = settings.ShowDetails;
+    options.autoCd = settings.AutoCd;
+
+    views::ColumnLayout& columns = view.columns();
+    for (std::size_t i = 0; i < settings::kStoredColumnCount; ++i) {
+        columns.widths[gridColumn(i)] = settings.ColumnWidth[i];
+        columns.visible[gridColumn(i)] = settings.ColumnVisible[i];
+    }
+    view.grid().setSortColumn(settings.SortColumn);
+}
+
+void storeViewInSettings(const views::MainView& view, settings::Settings& settings) {
+    const views::ViewOptions& options = view.options();
+    settings.ShowOnlyAvailable = options.showOnlyAvailable ? FileCheckMode::ShowOnlyAvailable
+                                 : options.differentIcons  ? FileCheckMode::DifferentIcons
+                                                           : FileCheckMode::None;
+    settings.AutoSort = options.autoSort;
+    settings.ShowDetails = options.showDetails;
+    settings.AutoCd = options.autoCd;
+
+    const views::ColumnLayout& columns = view.columns();
+    for (std::size_t i = 0; i < settings::kStoredColumnCount; ++i) {
+        settings.ColumnWidth[i] = columns.widths[gridColumn(i)];
+        settings.ColumnVisible[i] = columns.visible[gridColumn(i)];
+    }
+    settings.SortColumn = view.grid().sortColumn();
+}
+
+}  // namespace tunarium::commands

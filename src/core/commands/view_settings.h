@@ -1,0 +1,20 @@
+// Carrying the settings the views read (View menu ticks, AutoCd, columns, sort column) between
+// the configuration's Settings and the main view: into the view after the configuration was read
+// or the preferences were confirmed, and back before the configuration is written.
+#pragma once
+
+#include "core/settings/settings.h"
+#include "core/views/main_view.h"
+
+namespace tunarium::commands {
+
+// Column widths and visibility of grid columns 1 to 12, the "File Check" pair, "Auto Sort
+// Grid", "Show Details", AutoCd and the sort column. Runs no refresh: the caller's next
+// pipeline run (or the start-up opening) shows them.
+void applySettingsToView(const settings::Settings& settings, views::MainView& view);
+
+// The inverse: what the user changed through the views (column widths, menu ticks, the sort
+// column) goes into the settings. Window geometry and panel sizes are the window's to fill.
+void storeViewInSettings(const views::MainView& view, settings::Settings& settings);
+
+}  // namespace tunarium::commands
