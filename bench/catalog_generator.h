@@ -68,7 +68,7 @@ inline std::string twoDigits(std::size_t v) {
 
 // Record `index` of the generated catalog: about 200 bytes of text. Artists and albums repeat
 // (a few thousand artists, ten albums each), a tenth of the records is unavailable, one in
-// eight sits on a CD and one in six is in one or two playlists.
+// eight sits on a CD, one in ten has a cover and one in six is in one or two playlists.
 inline catalog::Record generateRecord(std::size_t index, std::uint64_t seed = 1) {
     using namespace generator_detail;
     CatalogRandom rnd(seed * 1000003ULL + index);
@@ -81,12 +81,13 @@ inline catalog::Record generateRecord(std::size_t index, std::uint64_t seed = 1)
     std::string album = std::string(kWords[(artistNo + albumNo) % kWords.size()]) + " " +
                         std::string(kWords[(artistNo * 3 + albumNo * 5) % kWords.size()]) +
                         " Vol. " + std::to_string(albumNo + 1);
-    std::string title = std::string(rnd.pick(kWords)) + " " + std::string(rnd.pick(kWords)) + " " +
-                        std::string(rnd.pick(kWords));
+    std::string title = std::string(rnd.pick(kWords)) + " " + std::string(rnd.pick(kWords));
+    if (rnd.below(2) == 0)
+        title += " " + std::string(rnd.pick(kWords));
     const std::size_t track = rnd.below(20) + 1;
     const bool onCd = rnd.below(8) == 0;
     const std::string_view disk = onCd ? kDisks[6 + rnd.below(2)] : kDisks[rnd.below(6)];
-    const std::string root = onCd ? "/media/cdrom/" : "/home/user/Music/" + std::string(disk) + "/";
+    const std::string root = onCd ? "/media/cdrom/" : "/mnt/" + std::string(disk) + "/";
     std::string path = root + artist + "/" + album + "/";
     std::string filename = twoDigits(track) + " - " + title + ".mp3";
     const std::size_t seconds = 90 + rnd.below(420);
@@ -95,7 +96,7 @@ inline catalog::Record generateRecord(std::size_t index, std::uint64_t seed = 1)
     std::string count = text::padLeft(std::to_string(rnd.below(4) == 0 ? rnd.below(50) : 0), 9);
     std::string serial = onCd ? hexDigits(artistNo, 4) + "-" + hexDigits(albumNo * 977, 4)
                               : hexDigits(0x1A2B + rnd.below(6), 4) + "-" + "3C4D";
-    std::string cover = rnd.below(5) == 0 ? path + "folder.jpg" : "";
+    std::string cover = rnd.below(10) == 0 ? path + "folder.jpg" : "";
     std::string playlists;
     if (rnd.below(6) == 0) {
         playlists = std::string(rnd.pick(kPlaylists)) + std::string(kMark);
