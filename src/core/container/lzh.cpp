@@ -22,7 +22,7 @@ constexpr int R = T - 1;                     // root
 constexpr unsigned MAX_FREQ = 0x8000;
 
 // A decoder that has read this many bytes past the end of its input is decoding noise.
-constexpr unsigned kMaxBytesPastEnd = 1024;
+constexpr unsigned kMaxBytesPastEnd = 16;
 
 // Fixed code of the upper 6 position bits: lengths 3..8 bits, codes left-aligned in a byte.
 struct PositionTables {
