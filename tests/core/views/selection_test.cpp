@@ -12,13 +12,7 @@ using testing::Track;
 
 class SelectionTest : public ::testing::Test {
 protected:
-    void load(const std::vector<Track>& tracks) {
-        fill(catalog, tracks);
-        std::vector<std::uint32_t> rows;
-        for (std::uint32_t i = 0; i < catalog.count(); ++i)
-            rows.push_back(i);
-        grid.assignRows(rows);
-    }
+    void load(const std::vector<Track>& tracks) { testing::fillGrid(catalog, grid, tracks); }
     std::vector<int> marked() const { return grid.markedRows(); }
 
     catalog::Catalog catalog;

@@ -14,13 +14,7 @@ using testing::Track;
 
 class SortTest : public ::testing::Test {
 protected:
-    void load(const std::vector<Track>& tracks) {
-        fill(catalog, tracks);
-        std::vector<std::uint32_t> rows;
-        for (std::uint32_t i = 0; i < catalog.count(); ++i)
-            rows.push_back(i);
-        grid.assignRows(rows);
-    }
+    void load(const std::vector<Track>& tracks) { testing::fillGrid(catalog, grid, tracks); }
     std::vector<std::uint32_t> sortBy(int column, bool descending = false) {
         grid.setSortColumn(column);
         grid.setSortDescending(descending);

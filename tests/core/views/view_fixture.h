@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/catalog/catalog.h"
+#include "core/views/grid.h"
 
 namespace tunarium::views::testing {
 
@@ -35,6 +36,15 @@ inline void fill(catalog::Catalog& catalog, const std::vector<Track>& tracks) {
     catalog.clear();
     for (const auto& t : tracks)
         catalog.append(makeRecord(t, catalog.count()));
+}
+
+// Fills the catalog and shows every record in the grid, in record order.
+inline void fillGrid(catalog::Catalog& catalog, Grid& grid, const std::vector<Track>& tracks) {
+    fill(catalog, tracks);
+    std::vector<std::uint32_t> rows;
+    for (std::uint32_t i = 0; i < catalog.count(); ++i)
+        rows.push_back(i);
+    grid.assignRows(rows);
 }
 
 }  // namespace tunarium::views::testing
