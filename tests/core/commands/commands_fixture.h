@@ -11,26 +11,13 @@
 #include "core/commands/catalog_file_commands.h"
 #include "core/commands/refresh.h"
 #include "core/commands/session.h"
+#include "support/recording_refresher.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 
 namespace tunarium::commands {
 
-// Records every pipeline run with the modified flag as it stood at that moment.
-class RecordingRefresher : public Refresher {
-public:
-    explicit RecordingRefresher(const Session& session) : session_(session) {}
-    void refresh(RefreshSwitches switches) override {
-        runs.push_back(switches);
-        modifiedDuringRefresh.push_back(session_.modified);
-    }
-
-    std::vector<RefreshSwitches> runs;
-    std::vector<bool> modifiedDuringRefresh;
-
-private:
-    const Session& session_;
-};
+using testing::RecordingRefresher;
 
 class CommandsTest : public ::testing::Test {
 protected:
