@@ -6,6 +6,7 @@
 
 #include "core/views/columns.h"
 #include "core/views/sort.h"
+#include "core/views/text_hash.h"
 #include "core/views/upper_ascii.h"
 
 namespace tunarium::views {
@@ -136,7 +137,7 @@ GridBuildResult buildGrid(Grid& grid, ViewFilter& lastFilter, const GridBuildInp
     std::vector<std::uint32_t> rows;
     rows.reserve(catalog.count());
     // Few distinct Playlists values exist; each is split into names once per refill.
-    std::unordered_set<std::string_view> seenPlaylists;
+    std::unordered_set<std::string_view, QuickTextHash> seenPlaylists;
     for (std::size_t i = 0; i < catalog.count(); ++i) {
         const auto index = static_cast<catalog::Catalog::Index>(i);
         if (filter.onlyAvailable && !catalog.IsAvailable(index))

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/views/columns.h"
+#include "core/views/text_hash.h"
 #include "core/views/upper_ascii.h"
 
 namespace tunarium::views {
@@ -22,7 +23,7 @@ std::string_view fieldOf(const catalog::Catalog& catalog, std::uint32_t record, 
 // looked up in a hash table first, so only the distinct texts are sorted.
 std::vector<std::uint32_t> rankColumn(const catalog::Catalog& catalog,
                                       const std::vector<std::uint32_t>& records, int column) {
-    std::unordered_map<std::string_view, std::uint32_t> ids;
+    std::unordered_map<std::string_view, std::uint32_t, QuickTextHash> ids;
     std::vector<std::string_view> distinct;
     std::vector<std::uint32_t> idOfRow(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {

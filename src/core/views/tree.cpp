@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/views/columns.h"
+#include "core/views/text_hash.h"
 
 namespace tunarium::views {
 
@@ -34,7 +35,7 @@ public:
     }
 
 private:
-    std::unordered_set<std::string_view> seen_;
+    std::unordered_set<std::string_view, QuickTextHash> seen_;
     std::vector<std::string_view> values_;  // record order
 };
 
@@ -50,7 +51,7 @@ std::vector<ArtistAlbum> sortedArtistAlbums(const catalog::Catalog& catalog,
                                             const text::Collation& collation) {
     struct PairHash {
         std::size_t operator()(const std::pair<std::string_view, std::string_view>& p) const {
-            const std::hash<std::string_view> h;
+            const QuickTextHash h;
             return h(p.first) * 31 + h(p.second);
         }
     };
