@@ -11,9 +11,10 @@
 namespace tunarium::scan {
 namespace {
 
-struct Entry {
-    std::string name;
-    unsigned char type;
+// A folder's listing: the names back to back, each ended by a NUL, with their types.
+struct Listing {
+    std::string names;
+    std::vector<std::pair<std::size_t, unsigned char>> entries;  // name offset, d_type
 };
 
 class Walker {
@@ -21,8 +22,8 @@ public:
     Walker(const SearchOptions& options, std::vector<FoundFile>& found)
         : options_(options), found_(found) {}
 
-    void walk(int parentFd, const std::string& name, const std::string& folder) {
-        const int fd = ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    void walk(int parentFd, const char* name, const std::string& folder) {
+        const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (options_.onProcess)
             options_.onProcess(folder, found_.size(), sizeSum_);
         if (fd < 0)
@@ -38,16 +39,17 @@ public:
             return;
         }
         // The whole listing first, in the order the file system gives it.
-        std::vector<Entry> entries;
+        Listing listing;
         while (const dirent* e = ::readdir(dir)) {
             const std::string_view entryName = e->d_name;
             if (entryName == "." || entryName == "..")
                 continue;
-            entries.push_back({std::string(entryName), e->d_type});
+            listing.entries.emplace_back(listing.names.size(), e->d_type);
+            listing.names.append(entryName).push_back('\0');
         }
         const int dirFd = ::dirfd(dir);
-        for (const auto& entry : entries) {
-            visit(dirFd, entry, folder);
+        for (const auto& [offset, type] : listing.entries) {
+            visit(dirFd, listing.names.c_str() + offset, type, folder);
             if (options_.processEvents)
                 options_.processEvents();
         }
@@ -55,23 +57,22 @@ public:
     }
 
 private:
-    void visit(int dirFd, const Entry& entry, const std::string& folder) {
-        const bool match = matchesMp3Mask(entry.name);
-        unsigned char type = entry.type;
+    void visit(int dirFd, const char* name, unsigned char type, const std::string& folder) {
+        const bool match = matchesMp3Mask(name);
         struct stat st {};
         bool statted = false;
         if (type == DT_UNKNOWN || type == DT_LNK || (type == DT_REG && match)) {
-            if (::fstatat(dirFd, entry.name.c_str(), &st, 0) != 0)
+            if (::fstatat(dirFd, name, &st, 0) != 0)
                 return;
             statted = true;
             type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
         }
         if (type == DT_DIR) {
             if (options_.recursive)
-                walk(dirFd, entry.name, folder + entry.name + "/");
+                walk(dirFd, name, folder + name + "/");
         } else if (type == DT_REG && match && statted) {
             const auto size = static_cast<std::uint64_t>(st.st_size);
-            found_.push_back({entry.name, folder, size});
+            found_.push_back({name, folder, size});
             sizeSum_ += size;
         }
     }
@@ -99,7 +100,7 @@ std::vector<FoundFile> SearchFolders(std::string_view folder, const SearchOption
     if (root.back() != '/')
         root.push_back('/');
     Walker walker(options, found);
-    walker.walk(AT_FDCWD, root, root);
+    walker.walk(AT_FDCWD, root.c_str(), root);
     return found;
 }
 

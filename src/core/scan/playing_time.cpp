@@ -35,22 +35,25 @@ bool hasId3v1(const tags::Mp3File& file) {
 
 std::optional<std::uint64_t> estimateSeconds(const tags::Mp3File& file,
                                              std::optional<bool> endsWithId3v1) {
-    std::string bytes = readAt(file, 0, kHeadSize);
+    std::array<char, kHeadSize> head;
+    std::string_view bytes(head.data(), file.readAt(0, head));
     const std::uint64_t audioStart = id3v2TagSize(bytes);
     if (audioStart != 0)
-        bytes = readAt(file, audioStart, kHeadSize);
+        bytes = std::string_view(head.data(), file.readAt(audioStart, head));
 
     // Most files show their first frame within the first few KiB; look further only when not.
     auto found = findFirstFrame(bytes);
+    std::string window;
     if ((!found || !found->confirmed) && bytes.size() == kHeadSize) {
-        bytes = readAt(file, audioStart, kSearchWindow);
+        window = readAt(file, audioStart, kSearchWindow);
+        bytes = window;
         found = findFirstFrame(bytes);
     }
     if (!found)
         return std::nullopt;
 
     const FrameHeader& header = found->header;
-    std::string_view frame = std::string_view(bytes).substr(found->offset);
+    std::string_view frame = bytes.substr(found->offset);
     std::string frameCopy;
     if (frame.size() < kVbrHeaderReach) {
         frameCopy = readAt(file, audioStart + found->offset, kVbrHeaderReach);
@@ -69,18 +72,23 @@ std::optional<std::uint64_t> estimateSeconds(const tags::Mp3File& file,
     return audioBytes * 8 / (kbps * 1000);
 }
 
+namespace {
+
+void appendTwoDigitsAtLeast(std::string& out, std::uint64_t value) {
+    if (value < 10)
+        out.push_back('0');
+    out += std::to_string(value);
+}
+
+}  // namespace
+
 std::string formatPlayingTime(std::uint64_t seconds, std::string_view separator) {
-    char digits[32];
     std::string out;
-    std::snprintf(digits, sizeof digits, "%02llu", static_cast<unsigned long long>(seconds / 3600));
-    out += digits;
+    appendTwoDigitsAtLeast(out, seconds / 3600);
     out += separator;
-    std::snprintf(digits, sizeof digits, "%02llu",
-                  static_cast<unsigned long long>(seconds % 3600 / 60));
-    out += digits;
+    appendTwoDigitsAtLeast(out, seconds % 3600 / 60);
     out += separator;
-    std::snprintf(digits, sizeof digits, "%02llu", static_cast<unsigned long long>(seconds % 60));
-    out += digits;
+    appendTwoDigitsAtLeast(out, seconds % 60);
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include "core/scan/scan_engine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,15 +41,16 @@ public:
             note(i);
     }
 
-    bool isDuplicate(const FoundFile& file) const {
+    // `key`: the file name as foldCase gives it.
+    bool isDuplicate(const std::string& key, const FoundFile& file) const {
         switch (policy_) {
             case DuplicatePolicy::CheckNone:
                 return false;
             case DuplicatePolicy::CheckAll:
-                return firstWithName_.contains(foldCase(file.name));
+                return firstWithName_.contains(key);
             case DuplicatePolicy::CheckNormal: {
                 // Only the first record of that name counts, its Path compared exactly.
-                const auto it = firstWithName_.find(foldCase(file.name));
+                const auto it = firstWithName_.find(key);
                 return it != firstWithName_.end() &&
                        catalog_[it->second][Field::Path] == file.folder;
             }
@@ -55,9 +59,12 @@ public:
     }
 
     void note(std::size_t recordIndex) {
-        if (policy_ == DuplicatePolicy::CheckNone)
-            return;
-        firstWithName_.emplace(foldCase(catalog_[recordIndex][Field::Filename]), recordIndex);
+        if (policy_ != DuplicatePolicy::CheckNone)
+            note(foldCase(catalog_[recordIndex][Field::Filename]), recordIndex);
+    }
+    void note(std::string key, std::size_t recordIndex) {
+        if (policy_ != DuplicatePolicy::CheckNone)
+            firstWithName_.emplace(std::move(key), recordIndex);
     }
 
 private:
@@ -66,10 +73,44 @@ private:
     std::unordered_map<std::string, std::size_t> firstWithName_;
 };
 
+// The folder of the files being read, kept open while consecutive files share it so that each
+// file is opened by its name alone.
+class CurrentFolder {
+public:
+    CurrentFolder() = default;
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+    ~CurrentFolder() { close(); }
+
+    // The descriptor of `folder`, or -1 when it cannot be opened.
+    int descriptor(const std::string& folder) {
+        if (folder != path_) {
+            close();
+            path_ = folder;
+            fd_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        return fd_;
+    }
+
+private:
+    void close() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    std::string path_;
+    int fd_ = -1;
+};
+
 // Reads tag and playing time through one open file. nullopt when the file cannot be read.
-std::optional<std::string> readTagAndTime(ScanContext& context, const FoundFile& file) {
+std::optional<std::string> readTagAndTime(ScanContext& context, CurrentFolder& folder,
+                                          const FoundFile& file) {
     try {
-        const tags::Mp3File mp3(file.fullName(), tags::Mp3File::Mode::Read);
+        const int folderFd = folder.descriptor(file.folder);
+        const tags::Mp3File mp3 =
+            folderFd >= 0
+                ? tags::Mp3File(folderFd, file.name, file.fullName(), tags::Mp3File::Mode::Read)
+                : tags::Mp3File(file.fullName(), tags::Mp3File::Mode::Read);
         context.mp3Info.readFrom(mp3);
         return EstimatePlayingTime(mp3, context.timeSeparator, context.mp3Info.Valid());
     } catch (const tags::TagIoError&) {
@@ -122,18 +163,24 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
     catalog::Catalog& catalog = context.session.catalog;
     DuplicateIndex duplicates(catalog, policy);
     const std::string_view retrieving = commands::Message(commands::kMsgRetrieving);
+    std::string status;
 
+    CurrentFolder folder;
     const commands::ScopedBusyCursor busy(context.ui);
     for (const std::size_t i : selected) {
         if (i >= found.size())
             continue;
         const FoundFile& file = found[i];
-        context.ui.setStatus(std::string(retrieving) + file.name);
-        if (duplicates.isDuplicate(file)) {
+        status.assign(retrieving);
+        status += file.name;
+        context.ui.setStatus(status);
+        std::string key =
+            policy == DuplicatePolicy::CheckNone ? std::string() : foldCase(file.name);
+        if (duplicates.isDuplicate(key, file)) {
             outcome.skipped.push_back(i);
             continue;
         }
-        const auto time = readTagAndTime(context, file);
+        const auto time = readTagAndTime(context, folder, file);
         if (!time) {
             outcome.failed.push_back(i);
             if (context.ui.ask(commands::MessageKind::Error, commands::Buttons::OkAbort,
@@ -145,7 +192,7 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
         }
         const std::size_t index = catalog.count();
         catalog.append(MakeScanRecord(context.mp3Info, file, *time, disk, serial, index));
-        duplicates.note(index);
+        duplicates.note(std::move(key), index);
         outcome.added.push_back(i);
     }
     return outcome;

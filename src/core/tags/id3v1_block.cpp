@@ -14,18 +14,20 @@ constexpr std::size_t kYearOffset = 93;
 constexpr std::size_t kCommentOffset = 97;
 constexpr std::size_t kGenreOffset = 127;
 
+// '|' becomes a space before trimming, so it is trimmed at the ends like the controls.
 bool isTrimmed(char c) {
-    return static_cast<unsigned char>(c) <= 32;
+    return static_cast<unsigned char>(c) <= 32 || c == '|';
 }
 
 std::string readText(std::string_view block, std::size_t offset, std::size_t width) {
-    std::string raw(block.substr(offset, width));
-    std::replace(raw.begin(), raw.end(), '|', ' ');
-    const auto first = std::find_if_not(raw.begin(), raw.end(), isTrimmed);
-    const auto last = std::find_if_not(raw.rbegin(), raw.rend(), isTrimmed).base();
-    if (first >= last)
-        return {};
-    return text::cp1252ToUtf8(std::string_view(&*first, static_cast<std::size_t>(last - first)));
+    std::string_view raw = block.substr(offset, width);
+    while (!raw.empty() && isTrimmed(raw.front()))
+        raw.remove_prefix(1);
+    while (!raw.empty() && isTrimmed(raw.back()))
+        raw.remove_suffix(1);
+    std::string out = text::cp1252ToUtf8(raw);
+    std::replace(out.begin(), out.end(), '|', ' ');
+    return out;
 }
 
 void writeText(Id3v1Block& block, std::size_t offset, std::size_t width, std::string_view utf8) {

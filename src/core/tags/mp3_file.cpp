@@ -16,12 +16,33 @@ bool fileExists(const std::string& path) {
 }
 
 Mp3File::Mp3File(std::string path, Mode mode) : path_(std::move(path)) {
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
+    open(AT_FDCWD, path_.c_str(), mode);
+}
+
+Mp3File::Mp3File(int folderFd, const std::string& name, std::string path, Mode mode)
+    : path_(std::move(path)) {
+    openat(folderFd, name.c_str(), mode);
+    // A folder walk has just found this name to be a regular file, so the size is taken by
+    // seeking to the end, cheaper than a full stat. Should it have become a pipe or a device
+    // meanwhile, the seek or the first read fails.
+    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    if (end < 0)
+        fail(errno);
+    size_ = static_cast<std::uint64_t>(end);
+}
+
+void Mp3File::openat(int folderFd, const char* name, Mode mode) {
+    // O_NONBLOCK: opening a pipe must not wait for a writer (regular files ignore it).
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     do {
-        fd_ = ::open(path_.c_str(), flags);
+        fd_ = ::openat(folderFd, name, flags);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0)
         fail(errno);
+}
+
+void Mp3File::open(int folderFd, const char* name, Mode mode) {
+    openat(folderFd, name, mode);
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
         const int error = errno;
@@ -49,7 +70,8 @@ void Mp3File::fail(int errorNumber) const {
 
 std::size_t Mp3File::readAt(std::uint64_t offset, std::span<char> out) const {
     std::size_t done = 0;
-    while (done < out.size()) {
+    // Nothing lies past the size seen at opening; asking would cost a read that returns 0.
+    while (done < out.size() && offset + done < size_) {
         const ssize_t n =
             ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (n < 0) {

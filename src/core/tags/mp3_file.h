@@ -17,6 +17,10 @@ public:
 
     // Opens the file; TagIoError when the system refuses.
     Mp3File(std::string path, Mode mode);
+    // Opens `name` inside the folder open as `folderFd` (saves walking the whole path again when
+    // many files of one folder are read); `path` is the full name errors and path() report. For
+    // names a folder walk has just found as regular files.
+    Mp3File(int folderFd, const std::string& name, std::string path, Mode mode);
     ~Mp3File();
     Mp3File(const Mp3File&) = delete;
     Mp3File& operator=(const Mp3File&) = delete;
@@ -35,6 +39,8 @@ public:
     void close();
 
 private:
+    void openat(int folderFd, const char* name, Mode mode);
+    void open(int folderFd, const char* name, Mode mode);
     [[noreturn]] void fail(int errorNumber) const;
     std::string path_;
     int fd_ = -1;

@@ -64,7 +64,8 @@ TEST(ScanEngine, EachFileBecomesOneRecordFieldByField) {
     s.session.catalog.append(catalog::Record{"1", "Old"});
     const std::string tagged = fixture("tagged_v1.mp3");
     s.dir.write("album/track.mp3", tagged);
-    const std::vector<FoundFile> found = {{"track.mp3", s.folder("album/"), 1'572'864}};
+    const std::string folder = s.folder("album/");
+    const std::vector<FoundFile> found = {{"track.mp3", folder, 1'572'864}};
 
     const auto outcome = AddFoundFiles(s.context, found, {0}, DuplicatePolicy::CheckNormal);
     EXPECT_EQ(outcome.added, std::vector<std::size_t>{0});
@@ -77,7 +78,7 @@ TEST(ScanEngine, EachFileBecomesOneRecordFieldByField) {
                                                     "1999",
                                                     "A comment",
                                                     "track.mp3",
-                                                    s.folder("album/"),
+                                                    folder,
                                                     "MUSIC",
                                                     "    1536 KB",
                                                     "00:00:03",
@@ -86,7 +87,8 @@ TEST(ScanEngine, EachFileBecomesOneRecordFieldByField) {
                                                     "",
                                                     "1A2B-3C4D",
                                                     ""};
-    EXPECT_EQ(s.session.catalog[1], catalog::Record(expected));
+    for (int f = 0; f < catalog::kFieldCount; ++f)
+        EXPECT_EQ(s.session.catalog[1].get(f), expected[f]) << catalog::kFieldNames[f];
     EXPECT_EQ(s.ui.statuses, std::vector<std::string>{"Retrieving informations from track.mp3"});
     EXPECT_EQ(s.ui.busyDepth, 0);
     EXPECT_FALSE(s.session.modified);  // the availability check of the refresh sets it
@@ -114,7 +116,9 @@ TEST(ScanEngine, DuplicatePolicies) {
         std::size_t afterFirst;
         std::size_t afterSecond;
     } cases[] = {
-        {"same path and name", DuplicatePolicy::CheckNormal, 3, 3},
+        // Only the first record named song.mp3 (a/Song.mp3) is compared by path, so the second
+        // scan adds b/song.MP3 once more.
+        {"same path and name", DuplicatePolicy::CheckNormal, 3, 4},
         {"no check", DuplicatePolicy::CheckNone, 3, 6},
         // a/Song.mp3 and b/song.MP3 have one name without regard to case: one record.
         {"same name", DuplicatePolicy::CheckAll, 2, 2},

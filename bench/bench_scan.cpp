@@ -1,0 +1,172 @@
+// Scan speed against a floor: walking a tree of 100,000 small MP3 files and adding each to the
+// catalog (tag, playing time, record) must take at most 1.5 times as long as a bare walk that
+// only opens each file and reads its first 4 KiB and its last 128 bytes. Warm cache, one run.
+//
+// TUNARIUM_SCAN_TREE: an existing tree (see tool_make_mp3_tree); else one is made once under
+// the temporary folder. TUNARIUM_SCAN_FILES: the number of files to make (default 100000).
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <string>
+
+#include "core/scan/scan_engine.h"
+#include "core/scan/scan_texts.h"
+#include "mp3_tree.h"
+#include "platform/linux_volume_layer.h"
+
+namespace {
+
+using namespace tunarium;
+
+class NullInteraction : public commands::UserInteraction {
+public:
+    commands::Answer ask(commands::MessageKind, commands::Buttons, std::string_view) override {
+        return commands::Answer::Ok;
+    }
+    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions&) override {
+        return std::nullopt;
+    }
+    void setStatus(std::string_view text) override { status_.assign(text); }
+
+private:
+    std::string status_;
+};
+
+std::string treeRoot() {
+    if (const char* given = std::getenv("TUNARIUM_SCAN_TREE"))
+        return given;
+    const char* files = std::getenv("TUNARIUM_SCAN_FILES");
+    const std::size_t count = files ? std::strtoull(files, nullptr, 10) : 100000;
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tunarium-scan-tree-" + std::to_string(count));
+    const auto done = root / ".complete";
+    if (!std::filesystem::exists(done)) {
+        std::filesystem::remove_all(root);
+        std::fprintf(stderr, "making %zu files below %s...\n", count, root.c_str());
+        bench::makeMp3Tree(root / "music", count);
+        std::ofstream(done) << count << '\n';
+    }
+    return (root / "music").string();
+}
+
+const std::string& root() {
+    static const std::string r = treeRoot();
+    return r;
+}
+
+// The floor: readdir, and per MP3 file open, read 4 KiB, fstat, read the last 128 bytes, close.
+void floorWalk(const std::string& dir, std::size_t& files) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return;
+    char head[4096];
+    char tail[128];
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        const std::string path = dir + "/" + e->d_name;
+        if (e->d_type == DT_DIR) {
+            floorWalk(path, files);
+            continue;
+        }
+        const std::size_t n = std::strlen(e->d_name);
+        if (n < 4 || strcasecmp(e->d_name + n - 4, ".mp3") != 0)
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::read(fd, head, sizeof head) >= 0 && ::fstat(fd, &st) == 0 && st.st_size >= 128 &&
+            ::pread(fd, tail, sizeof tail, st.st_size - 128) == 128) {
+            ++files;
+        }
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+std::size_t scanEngine(const std::string& dir) {
+    commands::Session session;
+    tags::TMP3Info info;
+    NullInteraction ui;
+    platform::LinuxVolumeLayer volumes;
+    scan::SearchOptions options;
+    options.onProcess = [&ui](std::string_view folder, std::size_t count, std::uint64_t sum) {
+        ui.setStatus(scan::ProgressText(count, sum, folder));
+    };
+    options.processEvents = [&ui] { ui.processEvents(); };
+    const auto found = scan::SearchFolders(dir, options);
+    std::vector<std::size_t> selected(found.size());
+    std::iota(selected.begin(), selected.end(), 0);
+    scan::ScanContext context{session, ui, info, volumes};
+    scan::AddFoundFiles(context, found, selected, scan::DuplicatePolicy::CheckNormal);
+    return session.catalog.count();
+}
+
+double floorSeconds = 0;
+double engineSeconds = 0;
+
+template <class Run>
+void measure(benchmark::State& state, Run run, double& best) {
+    std::size_t files = run();  // warms the cache
+    best = 1e300;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        files = run();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+        state.SetIterationTime(took.count());
+    }
+    state.counters["files"] = static_cast<double>(files);
+    state.counters["files/s"] = static_cast<double>(files) / best;
+}
+
+void BM_ScanFloor(benchmark::State& state) {
+    measure(
+        state,
+        [] {
+            std::size_t files = 0;
+            floorWalk(root(), files);
+            return files;
+        },
+        floorSeconds);
+}
+
+void BM_ScanEngine(benchmark::State& state) {
+    measure(
+        state, [] { return scanEngine(root()); }, engineSeconds);
+}
+
+BENCHMARK(BM_ScanFloor)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanEngine)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (floorSeconds > 0 && engineSeconds > 0) {
+        const double ratio = engineSeconds / floorSeconds;
+        std::printf("scan engine / floor: %.2f (goal <= 1.50)\n", ratio);
+        return ratio <= 1.5 ? 0 : 1;
+    }
+    return 0;
+}
