@@ -37,7 +37,7 @@ QAction* popupAction(QWidget* focusWidget, const QString& caption,
 
 // "Play" answers to both Enter keys.
 void setEnterShortcut(QAction* action) {
-    action->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    action->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
 }
 
 // The submenus filled with playlist names at run time; empty until playlists exist.

@@ -85,7 +85,7 @@ struct MainActions {
 void buildMenus(QMainWindow* window, QWidget* grid, QWidget* tree, MainActions& a,
                 const std::vector<views::SortMenuItem>& sortItems);
 
-// The names of the commands that are present but not wired yet, for the status line hint.
+// The commands that are present but not wired to a worker yet.
 std::vector<QAction*> pendingCommands(const MainActions& a);
 
 }  // namespace tunarium::gui

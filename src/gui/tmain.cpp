@@ -2,13 +2,13 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "core/commands/catalog_file_commands.h"
+#include "core/commands/file_commands.h"
 #include "core/commands/messages.h"
 #include "core/media/availability.h"
 #include "gui/locale_collation.h"
@@ -164,14 +164,9 @@ void TMain::connectCommands() {
             [this] { view_.selectRows(views::SelectMode::Available); });
     connect(a.selectAlbum, &QAction::triggered, this, [this] { view_.ActionSelectAlbumExecute(); });
 
+    // The other commands (pendingCommands) are present and join as their workers arrive.
     connect(a.toolPlay, &QAction::triggered, this, &TMain::ActionPlayExecute);
     connect(a.play, &QAction::triggered, this, &TMain::ActionPlayExecute);
-    // Commands whose workers come with later parts of the program: present, not wired yet.
-    for (QAction* pending : pendingCommands(a)) {
-        if (pending == a.toolPlay || pending == a.play)
-            continue;
-        connect(pending, &QAction::triggered, this, &TMain::notBuiltYet);
-    }
 }
 
 void TMain::connectGrid() {
@@ -236,35 +231,17 @@ void TMain::connectFind() {
 }
 
 void TMain::startupOpening(const QStringList& arguments) {
-    if (!arguments.isEmpty()) {
-        QString name = arguments.front();
-        // A bare name is looked for in the current folder.
-        if (!name.contains(QLatin1Char('/')))
-            name = QDir::currentPath() + QLatin1Char('/') + name;
-        if (name.right(3).toLower() == QStringLiteral("tdb")) {
-            commands::CatalogFileContext context{session_, ui_, view_};
-            if (commands::LoadCatalog(context, name.toStdString())) {
-                view_.refresh(commands::kRefreshNone);
-                view_.grid().setMark(1, true);
-                view_.GridMainClick();
-                return;
-            }
-        }
-    }
-    // The default catalog of the settings is tried here once the settings are read.
-    newEmptyCatalog();
-    if (session_.catalog.empty())
-        session_.modified = false;
-}
-
-void TMain::newEmptyCatalog() {
-    ui_.setBusy(true);
-    session_.playlistNames.clear();
-    session_.catalog.clear();
-    session_.modified = false;
-    session_.currentFileName.clear();
-    view_.refresh(commands::kRefreshViews);
-    ui_.setBusy(false);
+    commands::StartupOpeningInput input;
+    for (const QString& argument : arguments)
+        input.arguments.push_back(argument.toStdString());
+    input.currentDirectory = QDir::currentPath().toStdString();
+    // OpenDefault and DefaultDatabase join here once the configuration is read at start-up.
+    input.markFirstGridRow = [this] {
+        view_.grid().setMark(1, true);
+        view_.GridMainClick();
+    };
+    commands::CatalogFileContext context{session_, ui_, view_};
+    commands::StartupOpening(context, input);
 }
 
 void TMain::closeEvent(QCloseEvent* event) {
@@ -272,15 +249,8 @@ void TMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMain::ActionPlayExecute() {
-    notBuiltYet();
-}
-
-void TMain::notBuiltYet() {
-    auto* action = qobject_cast<QAction*>(sender());
-    const QString name = action != nullptr ? action->text().remove(QLatin1Char('&')) : QString();
-    statusBar()->showMessage(QStringLiteral("%1: not available in this version").arg(name), 3000);
-}
+// Play hands the selection to the player; the player bridge joins here.
+void TMain::ActionPlayExecute() {}
 
 // --- rendering the core's state ---
 

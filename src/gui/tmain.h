@@ -52,8 +52,6 @@ public:
     // Start-up opening: the catalog named by the first argument when it ends in "tdb"
     // (any case; a bare name is looked for in the current folder), else a new empty catalog.
     void startupOpening(const QStringList& arguments);
-    // "New" without the save question: an empty catalog and no file name.
-    void newEmptyCatalog();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,7 +75,6 @@ private:
     void renderAll();
 
     void ActionPlayExecute();
-    void notBuiltYet();
 
     commands::Session session_;
     QtInteraction ui_;

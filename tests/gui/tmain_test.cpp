@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTest>
 
 #include "gui_fixture.h"
@@ -41,6 +42,22 @@ private Q_SLOTS:
         QVERIFY(!window.actions().exportGridMenu->menuAction()->isEnabled());
         QVERIFY(!window.actions().fileCheckMenu->menuAction()->isEnabled());
         QVERIFY(!window.session().modified);
+    }
+
+    void busyCursorCoversTreeAndGridOnlyAndNests() {
+        TMain window;
+        auto& ui = window.interaction();
+        ui.setBusy(true);
+        ui.setBusy(true);
+        QCOMPARE(window.gridMain()->cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(window.treeMain()->cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(window.editFind()->cursor().shape(), Qt::IBeamCursor);
+        ui.setBusy(false);
+        QCOMPARE(window.gridMain()->cursor().shape(), Qt::BusyCursor);
+        ui.setBusy(false);
+        QCOMPARE(window.gridMain()->cursor().shape(), Qt::ArrowCursor);
+        ui.setStatus("Updating...");
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Updating..."));
     }
 
     void commandLineCatalogOpensWithFirstRowMarked() {
