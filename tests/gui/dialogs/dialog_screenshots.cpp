@@ -1,0 +1,83 @@
+// Shows each dialog with sample values and saves a picture of it into the given folder:
+// scan-results.png and preferences-<tab>.png. Usage: dialog_screenshots OUTPUT_FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+
+#include "gui/dialogs/tpreferences.h"
+#include "gui/dialogs/tsearch.h"
+
+using tunarium::gui::TPreferences;
+using tunarium::gui::TSearch;
+
+namespace {
+
+std::vector<std::string> sampleLines() {
+    const char* albums[] = {"Harbour Lights/Night Ferry", "Harbour Lights/Tidewater",
+                            "The Quiet Static/Signals", "Marta Lind/Winter Songs"};
+    std::vector<std::string> lines;
+    for (const char* album : albums)
+        for (int track = 1; track <= 6; ++track)
+            lines.push_back("/home/anna/Music/" + std::string(album) + "/0" +
+                            std::to_string(track) + " Track " + std::to_string(track) + ".mp3");
+    return lines;
+}
+
+bool save(QWidget& w, const QDir& folder, const QString& name) {
+    QApplication::processEvents();
+    const QString file = folder.filePath(name);
+    if (!w.grab().save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: dialog_screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+
+    TSearch search(sampleLines());
+    search.resize(720, 460);
+    search.show();
+    if (!QTest::qWaitForWindowExposed(&search))
+        return 1;
+    // A few lines left out, as a user would before adding.
+    auto* list = search.findChild<QListView*>(QStringLiteral("GridResult"));
+    for (const int row : {2, 3, 9})
+        list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Deselect);
+    ok = save(search, folder, QStringLiteral("scan-results.png")) && ok;
+    search.hide();
+
+    tunarium::settings::Preferences p;
+    p.ColumnVisible = {true, true, true, true, true, false, true, false, true, true, true, true};
+    p.WinampPath = "/usr/bin/audacious";
+    p.SoniquePath = "/opt/sonique/sonique";
+    p.DefaultDatabase = "/home/anna/Music/collection.tdb";
+    p.OpenDefault = true;
+    p.AutoCd = true;
+    TPreferences preferences;
+    preferences.setPreferences(p);
+    preferences.show();
+    if (!QTest::qWaitForWindowExposed(&preferences))
+        return 1;
+    auto* tabs = preferences.findChild<QTabWidget*>(QStringLiteral("PageControl"));
+    const char* names[] = {"preferences-visualization.png", "preferences-players.png",
+                           "preferences-options.png"};
+    for (int i = 0; i < 3; ++i) {
+        tabs->setCurrentIndex(i);
+        ok = save(preferences, folder, QString::fromLatin1(names[i])) && ok;
+    }
+    return ok ? 0 : 1;
+}
