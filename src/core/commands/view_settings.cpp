@@ -47,4 +47,18 @@ void storeViewInSettings(const views::MainView& view, settings::Settings& settin
     settings.SortColumn = view.grid().sortColumn();
 }
 
+settings::PreferencesApplied OptionsConfirmed(const settings::Preferences& preferences,
+                                              settings::Settings& settings, views::MainView& view,
+                                              UserInteraction& ui,
+                                              const std::filesystem::path& configurationFile) {
+    storeViewInSettings(view, settings);
+    settings::PreferencesApplied applied =
+        settings::confirmPreferences(preferences, settings, configurationFile);
+    if (applied.writeError)
+        ui.inform(MessageKind::Error, *applied.writeError);
+    applySettingsToView(settings, view);
+    view.refresh(applied.refresh);
+    return applied;
+}
+
 }  // namespace tunarium::commands

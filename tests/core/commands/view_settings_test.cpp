@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "support/scripted_interaction.h"
+#include "support/temp_dir.h"
 
 namespace tunarium::commands {
 namespace {
@@ -67,6 +71,43 @@ TEST_F(ViewSettingsTest, StoredColumnsAreGridColumnsOneToTwelveAndSurviveTheRoun
     out.WinampPath = in.WinampPath = "/usr/bin/player";  // not the view's: left as it was
     storeViewInSettings(view, out);
     EXPECT_EQ(out, in);
+}
+
+TEST_F(ViewSettingsTest, ConfirmedPreferencesAreWrittenAtOnceWithWhatTheViewHolds) {
+    testing::TempDir dir;
+    const std::filesystem::path file = dir / "Tunarium.ini";
+    settings::Settings current;
+    ASSERT_TRUE(view.GridMainColumnSize(1, 99));  // Artist dragged wider
+    settings::Preferences chosen = settings::preferencesOf(current);
+    chosen.ColumnVisible[2] = false;  // "Title" unticked
+    chosen.AutoCd = false;
+
+    const auto applied = OptionsConfirmed(chosen, current, view, ui, file);
+
+    EXPECT_FALSE(applied.writeError);
+    const std::string text = testing::readFile(file);
+    EXPECT_NE(text.find("\r\nArtist=99\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nvTitle=0\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nAutoCd=False\r\n"), std::string::npos);
+    EXPECT_FALSE(view.columns().visible[3]);
+    EXPECT_FALSE(view.enabling().cdNotifications);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ViewSettingsTest, AConfigurationThatCannotBeWrittenIsShownAndTheChoiceStillApplies) {
+    testing::TempDir dir;
+    dir.write("blocked", "a file, not a folder");
+    settings::Settings current;
+    settings::Preferences chosen = settings::preferencesOf(current);
+    chosen.ColumnVisible[0] = false;
+
+    const auto applied = OptionsConfirmed(chosen, current, view, ui, dir / "blocked" / "x.ini");
+
+    ASSERT_TRUE(applied.writeError);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.messages[0].text, *applied.writeError);
+    EXPECT_FALSE(view.columns().visible[1]);
 }
 
 }  // namespace
