@@ -1,5 +1,6 @@
 #include "gui/dialogs/tsearch.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -67,21 +68,20 @@ TSearch::TSearch(const std::vector<std::string>& lines, QWidget* parent) : QDial
     policyLayout->addWidget(RadioCheckNormal);
     policyLayout->addWidget(RadioCheckAll);
 
-    auto* selectButtons = new QVBoxLayout;
-    selectButtons->addWidget(ButtonAll);
-    selectButtons->addWidget(ButtonNone);
-    selectButtons->addWidget(Button4);
-    auto* closeButtons = new QVBoxLayout;
-    closeButtons->addWidget(ButtonOk);
-    closeButtons->addWidget(ButtonCancel);
-    closeButtons->addStretch();
+    // The selection buttons in one column, the closing buttons beside them, top-aligned.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(ButtonAll, 0, 0);
+    buttons->addWidget(ButtonNone, 1, 0);
+    buttons->addWidget(Button4, 2, 0);
+    buttons->addWidget(ButtonOk, 0, 2);
+    buttons->addWidget(ButtonCancel, 1, 2);
+    buttons->setColumnMinimumWidth(1, 12);
+    buttons->setRowStretch(3, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(policy);
     bottom->addStretch();
-    bottom->addLayout(selectButtons);
-    bottom->addSpacing(12);
-    bottom->addLayout(closeButtons);
+    bottom->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GridResult, 1);
