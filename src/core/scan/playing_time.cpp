@@ -36,15 +36,19 @@ bool hasId3v1(const tags::Mp3File& file) {
 std::optional<std::uint64_t> estimateSeconds(const tags::Mp3File& file,
                                              std::optional<bool> endsWithId3v1) {
     std::array<char, kHeadSize> head;
-    std::string_view bytes(head.data(), file.readAt(0, head));
-    const std::uint64_t audioStart = id3v2TagSize(bytes);
-    if (audioStart != 0)
-        bytes = std::string_view(head.data(), file.readAt(audioStart, head));
+    const std::size_t headLength = file.readAt(0, head);
+    const std::uint64_t audioStart = id3v2TagSize(std::string_view(head.data(), headLength));
+    // A small ID3v2 tag leaves the first frames inside the bytes already read.
+    std::string_view bytes =
+        audioStart < headLength
+            ? std::string_view(head.data() + audioStart, headLength - audioStart)
+            : std::string_view(head.data(), file.readAt(audioStart, head));
 
     // Most files show their first frame within the first few KiB; look further only when not.
     auto found = findFirstFrame(bytes);
     std::string window;
-    if ((!found || !found->confirmed) && bytes.size() == kHeadSize) {
+    const bool moreToRead = audioStart + bytes.size() < file.size() && bytes.size() < kSearchWindow;
+    if ((!found || !found->confirmed) && moreToRead) {
         window = readAt(file, audioStart, kSearchWindow);
         bytes = window;
         found = findFirstFrame(bytes);

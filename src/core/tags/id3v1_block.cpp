@@ -25,7 +25,9 @@ std::string readText(std::string_view block, std::size_t offset, std::size_t wid
         raw.remove_prefix(1);
     while (!raw.empty() && isTrimmed(raw.back()))
         raw.remove_suffix(1);
-    std::string out = text::cp1252ToUtf8(raw);
+    const bool ascii = std::all_of(raw.begin(), raw.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::string out = ascii ? std::string(raw) : text::cp1252ToUtf8(raw);
     std::replace(out.begin(), out.end(), '|', ' ');
     return out;
 }

@@ -104,33 +104,36 @@ std::string frames128(int count) {
 
 TEST(PlayingTime, SkipsAnId3v2TagAndTheId3v1Tag) {
     TempDir dir;
-    // A 100 KB tag whose body is full of sync-like bytes (an embedded picture, say).
-    std::string body;
-    while (body.size() < 100'000)
-        body += bytes({0xFF, 0xF3, 0x10, 0xC4, 0x55});
-    const std::uint64_t bodySize = body.size();
-    std::string tag = "ID3" + bytes({3, 0, 0});
-    for (int shift = 21; shift >= 0; shift -= 7)
-        tag.push_back(static_cast<char>((bodySize >> shift) & 0x7F));
-    const std::string audio = frames128(4);
-    const std::string v1 = "TAG" + std::string(125, ' ');
-    // One byte short of 125 s at 128 kbit/s (2,000,000 bytes): counting the ID3v1 tag as audio
-    // would give 125.
-    std::string file = tag + body + audio;
-    const auto path = dir.write("v2.mp3", file);
-    fs::resize_file(path, file.size() + (1'999'999 - audio.size()));
-    {
-        std::FILE* f = std::fopen(path.c_str(), "ab");
-        std::fwrite(v1.data(), 1, v1.size(), f);
-        std::fclose(f);
-    }
-    EXPECT_EQ(EstimatePlayingTime(path.string()), "00:02:04");
+    // Tags whose bodies are full of sync-like bytes (an embedded picture, say): one that ends
+    // inside the first bytes read, and one of 100 KB.
+    for (const std::size_t bodySize : {std::size_t{300}, std::size_t{100'000}}) {
+        std::string body;
+        while (body.size() < bodySize)
+            body += bytes({0xFF, 0xF3, 0x10, 0xC4, 0x55});
+        body.resize(bodySize);
+        std::string tag = "ID3" + bytes({3, 0, 0});
+        for (int shift = 21; shift >= 0; shift -= 7)
+            tag.push_back(static_cast<char>((bodySize >> shift) & 0x7F));
+        const std::string audio = frames128(4);
+        const std::string v1 = "TAG" + std::string(125, ' ');
+        // One byte short of 125 s at 128 kbit/s (2,000,000 bytes): counting the ID3v1 tag as
+        // audio would give 125.
+        const std::string file = tag + body + audio;
+        const auto path = dir.write("v2-" + std::to_string(bodySize) + ".mp3", file);
+        fs::resize_file(path, file.size() + (1'999'999 - audio.size()));
+        {
+            std::FILE* f = std::fopen(path.c_str(), "ab");
+            std::fwrite(v1.data(), 1, v1.size(), f);
+            std::fclose(f);
+        }
+        EXPECT_EQ(EstimatePlayingTime(path.string()), "00:02:04") << bodySize;
 
-    // With the footer flag, ten more bytes belong to the tag.
-    std::string footed = tag;
-    footed[5] = 0x10;
-    EXPECT_EQ(id3v2TagSize(footed), 10 + bodySize + 10);
-    EXPECT_EQ(id3v2TagSize(tag), 10 + bodySize);
+        // With the footer flag, ten more bytes belong to the tag.
+        std::string footed = tag;
+        footed[5] = 0x10;
+        EXPECT_EQ(id3v2TagSize(footed), 10 + bodySize + 10);
+        EXPECT_EQ(id3v2TagSize(tag), 10 + bodySize);
+    }
     EXPECT_EQ(id3v2TagSize("ID3\x03\x00\x00\x80\x00\x00\x00"), 0u);  // not synchsafe
 }
 
