@@ -41,9 +41,14 @@ void setEnterShortcut(QAction* action) {
 }
 
 // The submenus filled with playlist names at run time; empty until playlists exist.
-void addPlaylistSubmenus(QMenu* menu, const QStringList& captions) {
-    for (const QString& caption : captions)
-        menu->addMenu(caption)->setEnabled(false);
+std::vector<QMenu*> addPlaylistSubmenus(QMenu* menu, const QStringList& captions) {
+    std::vector<QMenu*> submenus;
+    for (const QString& caption : captions) {
+        QMenu* submenu = menu->addMenu(caption);
+        submenu->setEnabled(false);
+        submenus.push_back(submenu);
+    }
+    return submenus;
 }
 
 void addWebSearches(QMenu* menu, const MainActions& a) {
@@ -51,6 +56,28 @@ void addWebSearches(QMenu* menu, const MainActions& a) {
     web->addAction(a.webAmazon);
     web->addAction(a.webInfo);
     web->addAction(a.webLyrics);
+}
+
+// The second half of both popups: the editing commands, "Playlists...", "File Operations..."
+// and "Search The Web...". Returns the playlist submenus.
+std::vector<QMenu*> addTrackCommands(QMenu* m, std::initializer_list<QAction*> editing,
+                                     const QStringList& playlistCaptions,
+                                     std::initializer_list<QAction*> fileOperations,
+                                     const MainActions& a) {
+    for (QAction* action : editing)
+        m->addAction(action);
+    m->addSeparator();
+    QMenu* playlists = m->addMenu(QStringLiteral("Playlists..."));
+    std::vector<QMenu*> submenus = addPlaylistSubmenus(playlists, playlistCaptions);
+    playlists->addSeparator();
+    playlists->addAction(a.playlistNew);
+    playlists->addAction(a.playlistRename);
+    playlists->addAction(a.playlistDelete);
+    QMenu* files = m->addMenu(QStringLiteral("File Operations..."));
+    for (QAction* action : fileOperations)
+        files->addAction(action);
+    addWebSearches(m, a);
+    return submenus;
 }
 
 void buildFileMenu(QMainWindow* w, MainActions& a) {
@@ -120,9 +147,9 @@ void buildSortMenu(QMainWindow* w, MainActions& a, const std::vector<views::Sort
 
 void buildPlaylistsMenu(QMainWindow* w, MainActions& a) {
     a.playlistsMenu = w->menuBar()->addMenu(QStringLiteral("&Playlists"));
-    addPlaylistSubmenus(a.playlistsMenu,
-                        {QStringLiteral("Insert to..."), QStringLiteral("Remove From..."),
-                         QStringLiteral("Play..."), QStringLiteral("Enqueue...")});
+    a.mainPlaylistMenus = addPlaylistSubmenus(
+        a.playlistsMenu, {QStringLiteral("Insert to..."), QStringLiteral("Remove From..."),
+                          QStringLiteral("Play..."), QStringLiteral("Enqueue...")});
     a.playlistsMenu->addSeparator();
     a.playlistNew = a.playlistsMenu->addAction(QStringLiteral("New Playlist..."));
     a.playlistNew->setShortcut(Qt::Key_F9);
@@ -201,22 +228,11 @@ void buildGridPopup(QWidget* grid, MainActions& a) {
     m->addAction(a.play);
     m->addAction(a.enqueue);
     m->addSeparator();
-    m->addAction(a.editTags);
-    m->addAction(a.resetCounter);
-    m->addAction(a.remove);
-    m->addSeparator();
-    QMenu* playlists = m->addMenu(QStringLiteral("Playlists..."));
-    addPlaylistSubmenus(playlists,
-                        {QStringLiteral("Insert To..."), QStringLiteral("Remove From..."),
-                         QStringLiteral("Play..."), QStringLiteral("Enqueue...")});
-    playlists->addSeparator();
-    playlists->addAction(a.playlistNew);
-    playlists->addAction(a.playlistRename);
-    playlists->addAction(a.playlistDelete);
-    QMenu* files = m->addMenu(QStringLiteral("File Operations..."));
-    files->addAction(a.fileRename);
-    files->addAction(a.fileDelete);
-    addWebSearches(m, a);
+    a.gridPlaylistMenus =
+        addTrackCommands(m, {a.editTags, a.resetCounter, a.remove},
+                         {QStringLiteral("Insert To..."), QStringLiteral("Remove From..."),
+                          QStringLiteral("Play..."), QStringLiteral("Enqueue...")},
+                         {a.fileRename, a.fileDelete}, a);
 }
 
 void buildTreePopup(QWidget* tree, MainActions& a) {
@@ -243,22 +259,11 @@ void buildTreePopup(QWidget* tree, MainActions& a) {
     m->addAction(a.treeEnqueue);
     m->addAction(a.treePlay);
     m->addSeparator();
-    m->addAction(a.treeEditTags);
-    m->addAction(a.treeReset);
-    m->addAction(a.treeRemove);
-    m->addSeparator();
-    QMenu* playlists = m->addMenu(QStringLiteral("Playlists..."));
-    addPlaylistSubmenus(playlists,
-                        {QStringLiteral("Insert to..."), QStringLiteral("Remove from..."),
-                         QStringLiteral("Play..."), QStringLiteral("Enqueue...")});
-    playlists->addSeparator();
-    playlists->addAction(a.playlistNew);
-    playlists->addAction(a.playlistRename);
-    playlists->addAction(a.playlistDelete);
-    QMenu* files = m->addMenu(QStringLiteral("File Operations..."));
-    files->addAction(a.treeRename);
-    files->addAction(a.treeDeleteFiles);
-    addWebSearches(m, a);
+    a.treePlaylistMenus =
+        addTrackCommands(m, {a.treeEditTags, a.treeReset, a.treeRemove},
+                         {QStringLiteral("Insert to..."), QStringLiteral("Remove from..."),
+                          QStringLiteral("Play..."), QStringLiteral("Enqueue...")},
+                         {a.treeRename, a.treeDeleteFiles}, a);
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ struct MainActions {
     std::vector<QAction*> sortItems;
     // Playlists (the main menu's and both popups' "New Playlist..." are one command)
     QMenu* playlistsMenu = nullptr;
+    // "Insert to...", "Remove From...", "Play...", "Enqueue..." of the main menu and both popups,
+    // filled with the playlist names when those menus open.
+    std::vector<QMenu*> mainPlaylistMenus;
+    std::vector<QMenu*> gridPlaylistMenus;
+    std::vector<QMenu*> treePlaylistMenus;
     QAction* playlistNew = nullptr;
     QAction* playlistRename = nullptr;
     QAction* playlistDelete = nullptr;

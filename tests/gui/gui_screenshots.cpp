@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <cstdio>
 
@@ -48,6 +49,14 @@ int main(int argc, char** argv) {
         window.view().grid().setMark(row, true);
     window.view().GridMainClick();
     save(window, out, "main-catalog.png");
+    int index = 0;
+    for (QAction* top : window.menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        menu->popup(window.mapToGlobal(QPoint(300, 120)));
+        QCoreApplication::processEvents();
+        menu->grab().save(QDir(out).filePath(QStringLiteral("menu-main-%1.png").arg(index++)));
+        menu->hide();
+    }
     for (QMenu* menu : {window.actions().gridPopup, window.actions().treePopup}) {
         menu->popup(window.mapToGlobal(QPoint(300, 120)));
         QCoreApplication::processEvents();

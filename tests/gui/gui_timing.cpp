@@ -72,6 +72,12 @@ int main(int argc, char** argv) {
         std::printf("find backspace (refill, model reset, paint): %.1f ms, %d rows\n", ms(timer),
                     window.gridModel()->rowCount());
     }
+    // The window's own share: a model reset over every row and a full repaint.
+    timer.restart();
+    window.gridModel()->reload();
+    settle(window);
+    std::printf("model reset and paint alone, %d rows: %.1f ms\n", window.gridModel()->rowCount(),
+                ms(timer));
     // The core's share of that work, without the window.
     {
         tunarium::commands::Session& session = window.session();
