@@ -217,22 +217,20 @@ Preferences TPreferences::preferences() const {
 }
 
 void TPreferences::BrowseWinampClick() {
-    const auto chosen =
-        browsers_.chooseExecutable(this, QStringLiteral("Set Winamp Path"), EditWinamp->text());
-    if (!chosen)
-        return;
-    Preferences p = preferences();
-    settings::useBrowsedWinamp(p, *chosen);
-    setPreferences(p);
+    browsePlayer(QStringLiteral("Set Winamp Path"), *EditWinamp, settings::useBrowsedWinamp);
 }
 
 void TPreferences::BrowseSoniqueClick() {
-    const auto chosen =
-        browsers_.chooseExecutable(this, QStringLiteral("Set Sonique Path"), EditSonique->text());
+    browsePlayer(QStringLiteral("Set Sonique Path"), *EditSonique, settings::useBrowsedSonique);
+}
+
+void TPreferences::browsePlayer(const QString& title, const QLineEdit& edit,
+                                void (*use)(Preferences&, std::string)) {
+    const auto chosen = browsers_.chooseExecutable(this, title, edit.text());
     if (!chosen)
         return;
     Preferences p = preferences();
-    settings::useBrowsedSonique(p, *chosen);
+    use(p, *chosen);
     setPreferences(p);
 }
 

@@ -60,6 +60,9 @@ private:
     QWidget* makeVisualizationTab();
     QWidget* makePlayersTab();
     QWidget* makeOptionsTab();
+    // A player's "Browse...": the chosen program goes through the core's rule for it.
+    void browsePlayer(const QString& title, const QLineEdit& edit,
+                      void (*use)(settings::Preferences&, std::string));
 
     PreferencesBrowsers browsers_;
     // The values filled in; the default player stays as it was when no radio button is on.

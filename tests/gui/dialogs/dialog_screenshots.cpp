@@ -1,13 +1,16 @@
 // Shows each dialog with sample values and saves a picture of it into the given folder:
-// scan-results.png and preferences-<tab>.png. Usage: dialog_screenshots OUTPUT_FOLDER
+// scan-folder.png, scan-results.png and preferences-<tab>.png.
+// Usage: dialog_screenshots OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
+#include "gui/dialogs/scan_folder_dialog.h"
 #include "gui/dialogs/tpreferences.h"
 #include "gui/dialogs/tsearch.h"
 
@@ -47,6 +50,23 @@ int main(int argc, char** argv) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
+
+    // A small music folder of its own, so the picture shows nothing of this machine.
+    QTemporaryDir music;
+    for (const char* album : {"Harbour Lights", "Marta Lind", "The Quiet Static", "Various"})
+        QDir(music.path()).mkpath(QString::fromLatin1(album));
+    tunarium::commands::ScanFolderOptions scanOptions;
+    scanOptions.title = "Scan Directory";
+    scanOptions.statusText = "Selected dir :";
+    scanOptions.startFolder = music.path().toStdString();
+    scanOptions.recursionCaption = "Disable Recursion";
+    tunarium::gui::ScanFolderDialog scanFolder(scanOptions);
+    scanFolder.resize(720, 420);
+    scanFolder.show();
+    if (!QTest::qWaitForWindowExposed(&scanFolder))
+        return 1;
+    ok = save(scanFolder, folder, QStringLiteral("scan-folder.png")) && ok;
+    scanFolder.hide();
 
     TSearch search(sampleLines());
     search.resize(720, 460);
