@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "gui/dialogs/scan_folder_dialog.h"
+#include "gui/dialogs/tsearch.h"
+
 namespace tunarium::gui {
 
 namespace {
@@ -39,6 +42,23 @@ struct ButtonChoice {
     QMessageBox::StandardButton button;
     Answer answer;
 };
+
+// The captions of the system's message boxes by kind; a plain box carries the program's name.
+QString captionOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Error:
+            return QStringLiteral("Error");
+        case MessageKind::Warning:
+            return QStringLiteral("Warning");
+        case MessageKind::Confirmation:
+            return QStringLiteral("Confirm");
+        case MessageKind::Information:
+            return QStringLiteral("Information");
+        case MessageKind::Plain:
+            break;
+    }
+    return QApplication::applicationName();
+}
 
 std::vector<ButtonChoice> buttonsOf(Buttons buttons) {
     switch (buttons) {
@@ -113,8 +133,7 @@ QString qtNameFilter(std::string_view pipeFilter) {
 }
 
 Answer QtInteraction::ask(MessageKind kind, Buttons buttons, std::string_view text) {
-    QMessageBox box(iconOf(kind), QApplication::applicationName(), fromUtf8(text),
-                    QMessageBox::NoButton, parent_);
+    QMessageBox box(iconOf(kind), captionOf(kind), fromUtf8(text), QMessageBox::NoButton, parent_);
     const std::vector<ButtonChoice> choices = buttonsOf(buttons);
     for (const ButtonChoice& c : choices)
         box.addButton(c.button);
@@ -151,6 +170,16 @@ std::optional<std::string> QtInteraction::chooseSaveFile(const commands::FileDia
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return chosen(dialog.selectedFiles().front());
+}
+
+std::optional<commands::ScanFolderChoice> QtInteraction::chooseScanFolder(
+    const commands::ScanFolderOptions& options) {
+    return ScanFolderDialog::run(parent_, options);
+}
+
+std::optional<commands::ScanResultsChoice> QtInteraction::chooseScanResults(
+    const std::vector<std::string>& lines) {
+    return TSearch::run(parent_, lines);
 }
 
 void QtInteraction::setStatus(std::string_view text) {

@@ -25,6 +25,10 @@ public:
                          std::string_view text) override;
     std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions& options) override;
     std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions& options) override;
+    std::optional<commands::ScanFolderChoice> chooseScanFolder(
+        const commands::ScanFolderOptions& options) override;
+    std::optional<commands::ScanResultsChoice> chooseScanResults(
+        const std::vector<std::string>& lines) override;
     void setStatus(std::string_view text) override;
     void setBusy(bool busy) override;
     void processEvents() override;
