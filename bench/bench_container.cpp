@@ -2,6 +2,7 @@
 // commands on the same text. TUNARIUM_BENCH_RECORDS sets the catalog size (default 1,000,000
 // records, about 200 MB).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,8 +54,37 @@ Fixture& fixture() {
     return f;
 }
 
+// Wall and CPU seconds of one run; the CPU time counts child processes, so the external
+// tools and our codecs compare fairly on a busy machine.
+struct Timing {
+    double wall = 1e9;
+    double cpu = 1e9;
+    void keepBest(const Timing& other) {
+        wall = std::min(wall, other.wall);
+        cpu = std::min(cpu, other.cpu);
+    }
+};
+
+double cpuSeconds() {
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    rusage self{};
+    rusage children{};
+    ::getrusage(RUSAGE_SELF, &self);
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime) +
+           seconds(children.ru_stime);
+}
+
+template <typename Work>
+Timing timed(Work work) {
+    const auto start = Clock::now();
+    const double cpuStart = cpuSeconds();
+    work();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), cpuSeconds() - cpuStart};
+}
+
 struct Result {
-    double megabytesPerSecond = 0;
+    Timing best;
     std::size_t packedSize = 0;
 };
 std::map<std::string, Result>& results() {
@@ -62,29 +92,23 @@ std::map<std::string, Result>& results() {
     return r;
 }
 
-void record(benchmark::State& state, const std::string& name, double seconds, std::size_t packed) {
+void record(benchmark::State& state, const std::string& name, const Timing& best,
+            std::size_t packed) {
     const double bytes = static_cast<double>(fixture().text.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.counters["ratio%"] = 100.0 * static_cast<double>(packed) / bytes;
-    results()[name] = {bytes / 1e6 / seconds, packed};
-}
-
-template <typename Work>
-double timed(Work work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["cpuMB/s"] = bytes / 1e6 / best.cpu;
+    results()[name] = {best, packed};
 }
 
 void BM_Lzrw1khCompress(benchmark::State& state) {
     Fixture& f = fixture();
-    double best = 1e9;
+    Timing best;
     for (auto _ : state) {
         std::string packed;
-        best = std::min(best, timed([&] {
-                            packed = container::CompressToContainer(f.text,
-                                                                    container::TCompressMode::Fast);
-                        }));
+        best.keepBest(timed([&] {
+            packed = container::CompressToContainer(f.text, container::TCompressMode::Fast);
+        }));
         benchmark::DoNotOptimize(packed.data());
     }
     record(state, "LZRW1/KH compress", best, f.lzrw1.size());
@@ -92,11 +116,10 @@ void BM_Lzrw1khCompress(benchmark::State& state) {
 
 void BM_Lzrw1khDecompress(benchmark::State& state) {
     Fixture& f = fixture();
-    double best = 1e9;
+    Timing best;
     for (auto _ : state) {
         std::string plain;
-        best = std::min(best,
-                        timed([&] { plain = container::DecompressContainer(f.lzrw1, "bench"); }));
+        best.keepBest(timed([&] { plain = container::DecompressContainer(f.lzrw1, "bench"); }));
         if (plain.size() != f.text.size()) {
             state.SkipWithError("LZRW1/KH round trip lost bytes");
         }
@@ -106,12 +129,11 @@ void BM_Lzrw1khDecompress(benchmark::State& state) {
 
 void BM_LzhCompress(benchmark::State& state) {
     Fixture& f = fixture();
-    double best = 1e9;
+    Timing best;
     for (auto _ : state) {
-        best = std::min(best, timed([&] {
-                            f.lzh = container::CompressToContainer(f.text,
-                                                                   container::TCompressMode::Good);
-                        }));
+        best.keepBest(timed([&] {
+            f.lzh = container::CompressToContainer(f.text, container::TCompressMode::Good);
+        }));
     }
     record(state, "LZH compress", best, f.lzh.size());
 }
@@ -121,11 +143,10 @@ void BM_LzhDecompress(benchmark::State& state) {
     if (f.lzh.empty()) {
         f.lzh = container::CompressToContainer(f.text, container::TCompressMode::Good);
     }
-    double best = 1e9;
+    Timing best;
     for (auto _ : state) {
         std::string plain;
-        best =
-            std::min(best, timed([&] { plain = container::DecompressContainer(f.lzh, "bench"); }));
+        best.keepBest(timed([&] { plain = container::DecompressContainer(f.lzh, "bench"); }));
         if (plain != f.text) {
             state.SkipWithError("LZH round trip differs");
         }
@@ -137,10 +158,10 @@ void BM_LzhDecompress(benchmark::State& state) {
 void external(benchmark::State& state, const std::string& name, const std::string& command,
               const char* packedName) {
     Fixture& f = fixture();
-    double best = 1e9;
+    Timing best;
     for (auto _ : state) {
         int status = 0;
-        best = std::min(best, timed([&] { status = std::system(command.c_str()); }));
+        best.keepBest(timed([&] { status = std::system(command.c_str()); }));
         if (status != 0) {
             state.SkipWithError(("failed: " + command).c_str());
             return;
@@ -150,50 +171,56 @@ void external(benchmark::State& state, const std::string& name, const std::strin
     record(state, name, best, std::filesystem::file_size(f.folder / packedName, ignored));
 }
 
-void BM_Lz4Compress(benchmark::State& state) {
-    const Fixture& f = fixture();
-    external(state, "lz4 -1", "lz4 -1 -q -f " + f.path("catalog.txt") + " " + f.path("c.lz4"),
-             "c.lz4");
-}
-void BM_Lz4Decompress(benchmark::State& state) {
-    const Fixture& f = fixture();
-    external(state, "lz4 -d", "lz4 -d -q -f " + f.path("c.lz4") + " " + f.path("back.lz4.txt"),
-             "c.lz4");
-}
-void BM_GzipCompress(benchmark::State& state) {
-    const Fixture& f = fixture();
-    external(state, "gzip -1", "gzip -1 -c " + f.path("catalog.txt") + " > " + f.path("c.gz"),
-             "c.gz");
-}
-void BM_GzipDecompress(benchmark::State& state) {
-    const Fixture& f = fixture();
-    external(state, "gzip -d", "gzip -d -c " + f.path("c.gz") + " > " + f.path("back.gz.txt"),
-             "c.gz");
-}
-
 BENCHMARK(BM_Lzrw1khCompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Lzrw1khDecompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_LzhCompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LzhDecompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_Lz4Compress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Lz4Decompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_GzipDecompress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The reference tools, each reading what the one before wrote.
+void registerExternalTools() {
+    struct Tool {
+        const char* name;
+        const char* command;  // %in and %out stand for files of the fixture's folder
+        const char* in;
+        const char* out;
+        const char* packed;
+    };
+    static const Tool tools[] = {
+        {"lz4 -1", "lz4 -1 -q -f %in %out", "catalog.txt", "c.lz4", "c.lz4"},
+        {"lz4 -d", "lz4 -d -q -f %in %out", "c.lz4", "back.lz4.txt", "c.lz4"},
+        {"gzip -1", "gzip -1 -c %in > %out", "catalog.txt", "c.gz", "c.gz"},
+        {"gzip -d", "gzip -d -c %in > %out", "c.gz", "back.gz.txt", "c.gz"},
+    };
+    for (const Tool& tool : tools) {
+        benchmark::RegisterBenchmark(("BM_External/" + std::string(tool.name)).c_str(),
+                                     [&tool](benchmark::State& state) {
+                                         const Fixture& f = fixture();
+                                         std::string command = tool.command;
+                                         command.replace(command.find("%in"), 3, f.path(tool.in));
+                                         command.replace(command.find("%out"), 4, f.path(tool.out));
+                                         external(state, tool.name, command, tool.packed);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+    }
+}
 
 void printSummary() {
     const auto& r = results();
-    std::printf("\nCatalog text: %zu bytes (best of the iterations, MB = 10^6 bytes)\n",
-                fixture().text.size());
+    const double bytes = static_cast<double>(fixture().text.size());
+    std::printf("\nCatalog text: %.0f bytes; best of the iterations, MB = 10^6 bytes\n", bytes);
+    std::printf("  %-22s %12s %12s %8s\n", "", "wall MB/s", "CPU MB/s", "packed");
     for (const auto& [name, result] : r) {
-        std::printf("  %-22s %9.1f MB/s   packed %5.1f%%\n", name.c_str(),
-                    result.megabytesPerSecond,
-                    100.0 * static_cast<double>(result.packedSize) /
-                        static_cast<double>(fixture().text.size()));
+        std::printf("  %-22s %12.1f %12.1f %7.1f%%\n", name.c_str(), bytes / 1e6 / result.best.wall,
+                    bytes / 1e6 / result.best.cpu,
+                    100.0 * static_cast<double>(result.packedSize) / bytes);
     }
     auto ratio = [&](const char* ours, const char* theirs) {
         if (r.count(ours) && r.count(theirs)) {
-            std::printf("  %s / %s = %.2f\n", ours, theirs,
-                        r.at(ours).megabytesPerSecond / r.at(theirs).megabytesPerSecond);
+            std::printf("  %s / %s: wall %.2f, CPU %.2f\n", ours, theirs,
+                        r.at(theirs).best.wall / r.at(ours).best.wall,
+                        r.at(theirs).best.cpu / r.at(ours).best.cpu);
         }
     };
     ratio("LZRW1/KH compress", "lz4 -1");    // goal: at least 0.5
@@ -203,6 +230,7 @@ void printSummary() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    registerExternalTools();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -139,13 +139,17 @@ std::size_t DecompressBlock(const std::uint8_t* source, std::size_t length, std:
             bits = 16;
             x += 2;
         }
+        // Room for the largest item on both sides: no per-byte checks, and short copies
+        // that do not overlap themselves go 8 bytes at a time (a few bytes past the copy are
+        // written and then overwritten by the following items).
+        const bool roomy = length - x >= 4 && kChunkSize - y >= 24;
         if ((command & 0x8000u) == 0) {
-            if (x >= length || y >= kChunkSize) {
+            if (!roomy && (x >= length || y >= kChunkSize)) {
                 damaged();
             }
             dest[y++] = source[x++];
         } else {
-            if (length - x < 2) {
+            if (!roomy && length - x < 2) {
                 damaged();
             }
             const std::size_t distance = (std::size_t{source[x]} << 4) | (source[x + 1] >> 4);
@@ -163,13 +167,20 @@ std::size_t DecompressBlock(const std::uint8_t* source, std::size_t length, std:
                 y += run;
             } else {
                 const std::size_t count = (source[x + 1] & 0x0Fu) + kMinCopy;
-                if (distance > y || count > kChunkSize - y) {
+                if (distance > y || (!roomy && count > kChunkSize - y)) {
                     damaged();
                 }
-                // Byte by byte: a copy may overlap its own output.
-                const std::uint8_t* from = dest + y - distance;
-                for (std::size_t k = 0; k < count; ++k) {
-                    dest[y + k] = from[k];
+                std::uint8_t* to = dest + y;
+                const std::uint8_t* from = to - distance;
+                if (roomy && distance >= 8) {
+                    for (std::size_t k = 0; k < count; k += 8) {
+                        std::memcpy(to + k, from + k, 8);
+                    }
+                } else {
+                    // Byte by byte: the copy overlaps its own output.
+                    for (std::size_t k = 0; k < count; ++k) {
+                        to[k] = from[k];
+                    }
                 }
                 x += 2;
                 y += count;
