@@ -110,6 +110,24 @@ private Q_SLOTS:
         QVERIFY(artists->isExpanded());
     }
 
+    void treeKeyRefillsForTheNodeSelectedBeforeTheKeyMoves() {
+        TMain window;
+        showCatalog(window, makeCatalog(fourTracks()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.treeMain()->viewport(), Qt::LeftButton, {},
+                          treeItemPoint(window, {"Genres"}));
+        QTest::mouseClick(window.treeMain()->viewport(), Qt::LeftButton, {},
+                          treeItemPoint(window, {"Genres", "Rock"}));
+        QTest::keyClick(window.treeMain(), Qt::Key_Up);
+        QCOMPARE(window.treeMain()->currentItem()->text(0), QStringLiteral("Pop"));
+        QCOMPARE(window.view().tree().selectedNode()->text, std::string("Pop"));
+        QCOMPARE(columnTexts(window, 4), QStringList({"Rock", "Rock"}));  // still the rows of Rock
+        QTest::keyClick(window.treeMain(), Qt::Key_Down);
+        QCOMPARE(columnTexts(window, 4), QStringList({"Pop", "Pop"}));
+        QCOMPARE(window.treeMain()->currentItem()->text(0), QStringLiteral("Rock"));
+    }
+
     void findBoxNarrowsTheGridAsTheUserTypes() {
         TMain window;
         showCatalog(window, makeCatalog(fourTracks()));
