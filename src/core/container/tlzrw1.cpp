@@ -81,6 +81,14 @@ private:
     std::int64_t written_ = 0;
 };
 
+// Creating the output over the input would destroy the input before it is read.
+void refuseSameFile(const std::string& input, const std::string& output) {
+    std::error_code error;
+    if (std::filesystem::equivalent(input, output, error)) {
+        fail(messages::openOutput(output));
+    }
+}
+
 File openInput(const std::string& name) {
     File file(std::fopen(name.c_str(), "rb"));
     if (!file) {
@@ -204,6 +212,7 @@ std::int64_t Tlzrw1::Compress() {
         fail(messages::noSize(InputFile));
     }
     const File input = openInput(InputFile);
+    refuseSameFile(InputFile, OutputFile);
     CreatedFile output(OutputFile);
 
     std::uint8_t header[kHeaderSize];
@@ -242,6 +251,7 @@ std::int64_t Tlzrw1::Decompress() {
     const Buffer inBuffer = allocateBuffer();
     const Buffer outBuffer = allocateBuffer();
     const File input = openInput(InputFile);
+    refuseSameFile(InputFile, OutputFile);
     CreatedFile output(OutputFile);
 
     std::uint8_t header[kHeaderSize];

@@ -239,6 +239,24 @@ TEST(Container, MissingFilesAreReportedByName) {
     EXPECT_FALSE(std::filesystem::exists(dir / "out.tdb"));
 }
 
+TEST(Container, OutputNamingTheInputIsRefusedAndTheInputKept) {
+    TempDir dir;
+    Tlzrw1 comp;
+    comp.InputFile = dir.write("same.tdb", CompressToContainer("keep me")).string();
+    comp.OutputFile = (dir / "." / "same.tdb").string();
+    comp.CompressMode = TCompressMode::Fast;
+    for (const bool compress : {true, false}) {
+        try {
+            compress ? comp.Compress() : comp.Decompress();
+            ADD_FAILURE();
+        } catch (const ELzrw1Exception& e) {
+            EXPECT_EQ(e.what(),
+                      "Lzrw1 (de)compression : Failed to open output file : " + comp.OutputFile);
+        }
+        EXPECT_EQ(DecompressContainer(readFile(comp.InputFile), "x"), "keep me");
+    }
+}
+
 TEST(Container, AdviseSamplesTheMiddleOfLargeInputs) {
     struct Case {
         const char* what;
