@@ -187,7 +187,11 @@ private Q_SLOTS:
         QCOMPARE(markedRows(window), std::vector<int>{2});
         window.actions().selectInverse->trigger();
         QCOMPARE(markedRows(window), (std::vector<int>{1, 3, 4}));
-        window.actions().selectAll->trigger();
+        // The popup's shortcuts work while the grid has the focus.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.gridMain()->setFocus();
+        QTest::keyClick(window.gridMain(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(markedRows(window), (std::vector<int>{1, 2, 3, 4}));
         QCOMPARE(window.labelInfo()->text(), QStringLiteral("Selected : 4 \nTime : 01:17:18 "));
         window.actions().selectAvailable->trigger();
