@@ -18,7 +18,8 @@ using CommandList = std::vector<CliCommand>;
 void addContainerCommands(CLI::App& app, CommandList& commands);  // pack, unpack
 void addCatalogCommands(CLI::App& app, CommandList& commands);    // dump
 void addTagCommands(CLI::App& app, CommandList& commands);        // tag, time
-void addScanCommands(CLI::App& app, CommandList& commands);       // scan, check, volume
+void addScanCommands(CLI::App& app, CommandList& commands);       // check, volume
+void addScanRunCommand(CLI::App& app, CommandList& commands);     // scan
 void addViewCommands(CLI::App& app, CommandList& commands);       // list
 void addConfigCommands(CLI::App& app, CommandList& commands);     // config
 

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     addCatalogCommands(app, commands);
     addTagCommands(app, commands);
     addScanCommands(app, commands);
+    addScanRunCommand(app, commands);
     addViewCommands(app, commands);
     addConfigCommands(app, commands);
     try {

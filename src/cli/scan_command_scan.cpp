@@ -1,0 +1,135 @@
+// tunarium-cli scan: add every MP3 file below a folder to a catalog file.
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <numeric>
+#include <string>
+
+#include "cli/catalog_loading.h"
+#include "cli/cli_command.h"
+#include "cli/console_interaction.h"
+#include "core/commands/catalog_file_commands.h"
+#include "core/media/availability.h"
+#include "core/scan/scan_engine.h"
+#include "core/scan/scan_texts.h"
+#include "platform/linux_volume_layer.h"
+
+namespace tunarium::cli {
+namespace {
+
+struct ScanOptions {
+    std::string folder;
+    std::string catalogPath;
+    bool noRecursion = false;
+    std::string duplicates = "path";
+};
+
+// Every file that cannot be read is reported and the scan goes on; the status line becomes a
+// progress line on standard error when that is a terminal, redrawn at most ten times a second.
+class ScanConsole : public ConsoleInteraction {
+public:
+    ScanConsole() : ConsoleInteraction(std::cerr, commands::Answer::Ok) {}
+
+    commands::Answer ask(commands::MessageKind, commands::Buttons, std::string_view text) override {
+        clearProgress();
+        std::cerr << text << '\n';
+        return commands::Answer::Ok;
+    }
+
+    void setStatus(std::string_view text) override {
+        if (!terminal_)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (!text.empty() && now - lastDrawn_ < std::chrono::milliseconds(100))
+            return;
+        lastDrawn_ = now;
+        std::cerr << "\r\033[K" << text << std::flush;
+        shown_ = !text.empty();
+    }
+
+    void clearProgress() {
+        if (shown_)
+            std::cerr << "\r\033[K" << std::flush;
+        shown_ = false;
+    }
+
+private:
+    bool terminal_ = ::isatty(STDERR_FILENO) == 1;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point lastDrawn_{};
+};
+
+scan::DuplicatePolicy policyNamed(const std::string& name) {
+    if (name == "none")
+        return scan::DuplicatePolicy::CheckNone;
+    if (name == "filename")
+        return scan::DuplicatePolicy::CheckAll;
+    return scan::DuplicatePolicy::CheckNormal;
+}
+
+int runScan(const ScanOptions& options) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.folder, ec))
+        return fail("No such folder: " + options.folder);
+    const std::string folder =
+        std::filesystem::absolute(options.folder, ec).lexically_normal().string();
+
+    commands::Session session;
+    if (std::filesystem::exists(options.catalogPath, ec) &&
+        !loadCatalogForCommand(session, options.catalogPath))
+        return 1;
+
+    ScanConsole ui;
+    scan::SearchOptions search;
+    search.recursive = !options.noRecursion;
+    search.onProcess = [&ui](std::string_view dir, std::size_t count, std::uint64_t sizeSum) {
+        ui.setStatus(scan::ProgressText(count, sizeSum, dir));
+    };
+    const std::vector<scan::FoundFile> found = scan::SearchFolders(folder, search);
+    if (found.empty()) {
+        ui.clearProgress();
+        return fail(scan::NoFilesFoundText(options.noRecursion));
+    }
+
+    std::vector<std::size_t> all(found.size());
+    std::iota(all.begin(), all.end(), 0);
+    const platform::LinuxVolumeLayer volumes;
+    tags::TMP3Info mp3Info;
+    scan::ScanContext context{session, ui, mp3Info, volumes};
+    const scan::ScanOutcome outcome =
+        scan::AddFoundFiles(context, found, all, policyNamed(options.duplicates));
+    ui.clearProgress();
+
+    media::CheckAvailability(session, volumes, false, media::fileExistsOnDisk);
+    NoViews views;
+    commands::CatalogFileContext fileContext{session, ui, views};
+    if (!commands::SaveCatalog(fileContext, options.catalogPath))
+        return 1;
+    std::cout << "Found=" << found.size() << "\nAdded=" << outcome.added.size()
+              << "\nSkipped=" << outcome.skipped.size() << "\nFailed=" << outcome.failed.size()
+              << '\n';
+    return std::cout.flush() ? 0 : fail("Unable to write to standard output.");
+}
+
+}  // namespace
+
+void addScanRunCommand(CLI::App& app, CommandList& commands) {
+    auto options = std::make_shared<ScanOptions>();
+    CLI::App* scanApp =
+        app.add_subcommand("scan", "Add every MP3 file below a folder to a catalog file");
+    scanApp->add_option("DIR", options->folder, "Folder to scan")->required();
+    scanApp->add_option("--catalog", options->catalogPath, "Catalog file (.tdb), made when missing")
+        ->required();
+    scanApp->add_flag("--no-recursion", options->noRecursion, "Scan the folder only, not below");
+    scanApp
+        ->add_option("--duplicates", options->duplicates,
+                     "none: add every file; path: skip a file whose name and folder the catalog "
+                     "holds (default); filename: skip a file whose name it holds")
+        ->check(CLI::IsMember({"none", "path", "filename"}));
+    commands.push_back({scanApp, [options] { return runScan(*options); }});
+}
+
+}  // namespace tunarium::cli
