@@ -274,18 +274,15 @@ TEST(TMP3Info, UnwritableFileIsReported) {
     TempDir dir;
     const auto path = dir.write("locked.mp3", kAudio + rawTag(17));
     fs::permissions(path, fs::perms::owner_read);
+    // The immutable flag keeps a file unwritable even for its owner and the superuser; without
+    // the right to set it there is no such file to test with.
     ImmutableFile lock(path);
-    if (!lock.ok() && ::geteuid() == 0)
-        GTEST_SKIP() << "cannot make an unwritable file here";
     if (!lock.ok())
-        fs::permissions(path, fs::perms::none, fs::perm_options::replace);
-    // Not owning the file is what stops the permission change without root; with root the
-    // immutable flag does.
+        GTEST_SKIP() << "cannot make an unwritable file here";
     TMP3Info info;
     EventLog log;
     info.setFilename(path.string());
-    if (!info.Valid())
-        GTEST_SKIP() << "file not readable";
+    ASSERT_TRUE(info.Valid());
     log.attach(info);
     info.Save();
     EXPECT_FALSE(info.Saved());
