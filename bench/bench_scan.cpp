@@ -25,23 +25,13 @@
 #include "core/scan/scan_texts.h"
 #include "mp3_tree.h"
 #include "platform/linux_volume_layer.h"
+#include "quiet_interaction.h"
 
 namespace {
 
 using namespace tunarium;
 
-class NullInteraction : public commands::UserInteraction {
-public:
-    commands::Answer ask(commands::MessageKind, commands::Buttons, std::string_view) override {
-        return commands::Answer::Ok;
-    }
-    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions&) override {
-        return std::nullopt;
-    }
-};
+using NullInteraction = bench::QuietInteraction;
 
 std::string treeRoot() {
     if (const char* given = std::getenv("TUNARIUM_SCAN_TREE"))

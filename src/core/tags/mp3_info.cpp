@@ -79,29 +79,25 @@ void TMP3Info::readBlock(const Mp3File& file) {
     fire(onChangeFile);
 }
 
+void TMP3Info::setText(std::string& field, std::string_view value, std::size_t width) {
+    field = fitField(value, width);
+    fire(onChange);
+}
+
 void TMP3Info::setArtist(std::string_view value) {
-    artist_ = fitField(value, kTextFieldWidth);
-    fire(onChange);
+    setText(artist_, value, kTextFieldWidth);
 }
-
 void TMP3Info::setTitle(std::string_view value) {
-    title_ = fitField(value, kTextFieldWidth);
-    fire(onChange);
+    setText(title_, value, kTextFieldWidth);
 }
-
 void TMP3Info::setAlbum(std::string_view value) {
-    album_ = fitField(value, kTextFieldWidth);
-    fire(onChange);
+    setText(album_, value, kTextFieldWidth);
 }
-
 void TMP3Info::setYear(std::string_view value) {
-    year_ = fitField(value, kYearFieldWidth);
-    fire(onChange);
+    setText(year_, value, kYearFieldWidth);
 }
-
 void TMP3Info::setComment(std::string_view value) {
-    comment_ = fitField(value, kTextFieldWidth);
-    fire(onChange);
+    setText(comment_, value, kTextFieldWidth);
 }
 
 void TMP3Info::setGenreID(std::uint8_t value) {

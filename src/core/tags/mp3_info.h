@@ -66,6 +66,7 @@ private:
     void fire(const Event& event);
     void reportError(std::string_view text);
     void applyGenre(std::uint8_t value);
+    void setText(std::string& field, std::string_view value, std::size_t width);
     void readBlock(const Mp3File& file);
     bool mayWrite();
 
