@@ -165,6 +165,8 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
     const std::string_view retrieving = commands::Message(commands::kMsgRetrieving);
     std::string status;
 
+    catalog.reserve(catalog.count() + selected.size());
+    outcome.added.reserve(selected.size());
     CurrentFolder folder;
     const commands::ScopedBusyCursor busy(context.ui);
     for (const std::size_t i : selected) {

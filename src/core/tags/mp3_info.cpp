@@ -62,7 +62,7 @@ void TMP3Info::readBlock(const Mp3File& file) {
         throw TagIoError(EINVAL, file.path());
     Id3v1Block block;
     file.readExactly(file.size() - kId3v1Size, block);
-    const auto tag = parseId3v1(std::string_view(block.data(), block.size()));
+    auto tag = parseId3v1(std::string_view(block.data(), block.size()));
     if (!tag) {
         valid_ = false;
         title_.clear(), artist_.clear(), album_.clear(), comment_.clear(), year_.clear();
@@ -70,11 +70,11 @@ void TMP3Info::readBlock(const Mp3File& file) {
         reportError(kNoTagText);
         return;
     }
-    title_ = tag->title;
-    artist_ = tag->artist;
-    album_ = tag->album;
-    comment_ = tag->comment;
-    year_ = tag->year;
+    title_ = std::move(tag->title);
+    artist_ = std::move(tag->artist);
+    album_ = std::move(tag->album);
+    comment_ = std::move(tag->comment);
+    year_ = std::move(tag->year);
     applyGenre(tag->genre);
     fire(onChangeFile);
 }
