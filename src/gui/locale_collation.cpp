@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 #include <memory>
 
@@ -20,6 +21,17 @@ text::Collation localeCollation() {
                               QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())));
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     };
+}
+
+std::string localeTimeSeparator() {
+    // The text between the hours and the minutes field, e.g. "HH:mm:ss" gives ":".
+    const QString format = QLocale().timeFormat(QLocale::LongFormat);
+    const qsizetype hours = format.lastIndexOf(QRegularExpression(QStringLiteral("[hH]")));
+    const qsizetype minutes = format.indexOf(QLatin1Char('m'), hours + 1);
+    if (hours < 0 || minutes <= hours + 1)
+        return ":";
+    const QString between = format.mid(hours + 1, minutes - hours - 1).remove(QLatin1Char('\''));
+    return between.isEmpty() ? std::string(":") : between.toStdString();
 }
 
 }  // namespace tunarium::gui

@@ -9,10 +9,17 @@
 
 #include "core/commands/catalog_file_commands.h"
 #include "core/commands/file_commands.h"
-#include "core/commands/messages.h"
-#include "core/media/availability.h"
+#include "core/commands/media_commands.h"
+#include "core/commands/scan_command.h"
+#include "core/commands/view_settings.h"
+#include "core/commands/window_lifecycle.h"
+#include "core/settings/configuration_file.h"
+#include "core/settings/preferences.h"
+#include "gui/dialogs/tpreferences.h"
 #include "gui/locale_collation.h"
+#include "gui/mount_table_notifier.h"
 #include "gui/row_marks.h"
+#include "gui/window_geometry.h"
 #include "platform/linux_volume_layer.h"
 
 namespace tunarium::gui {
@@ -45,13 +52,34 @@ QLabel* captionPanel(const QString& caption, QWidget* parent) {
     return label;
 }
 
+std::vector<std::string> stdStrings(const QStringList& list) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(list.size()));
+    for (const QString& item : list)
+        out.push_back(item.toStdString());
+    return out;
+}
+
 }  // namespace
 
+TMainSetup TMainSetup::system() {
+    TMainSetup setup;
+    setup.configurationFile = settings::configurationFilePath();
+    return setup;
+}
+
 TMain::TMain(const QStringList& arguments, QWidget* parent)
+    : TMain(arguments, TMainSetup::system(), parent) {}
+
+TMain::TMain(const QStringList& arguments, TMainSetup setup, QWidget* parent)
     : QMainWindow(parent),
       ui_(this),
       view_(session_, ui_),
-      volumes_(std::make_unique<platform::LinuxVolumeLayer>()) {
+      volumes_(setup.volumes ? std::move(setup.volumes)
+                             : std::make_unique<platform::LinuxVolumeLayer>()),
+      mediaWatcher_(setup.mediaWatcher ? std::move(setup.mediaWatcher)
+                                       : std::make_unique<MountTableNotifier>(*volumes_)),
+      configurationFile_(std::move(setup.configurationFile)) {
     resize(816, 504);
     setMinimumSize(640, 480);
 
@@ -70,10 +98,9 @@ TMain::TMain(const QStringList& arguments, QWidget* parent)
     view_.setCollation(collation);
     session_.playlistNames.setCollation(collation);
     session_.diskNames.setCollation(collation);
-    view_.setAvailabilityCheck([this] {
-        media::CheckAvailability(session_, *volumes_, /*autoNetwork=*/false,
-                                 media::fileExistsOnDisk);
-    });
+    // AutoNetwork is read from the settings at every check, AutoCd at every disc change.
+    view_.setAvailabilityCheck(commands::availabilityCheck(session_, *volumes_, settings_));
+    commands::connectMediaWatcher(*mediaWatcher_, view_, [this] { return view_.options().autoCd; });
     view_.setListener(this);
 
     connectCommands();
@@ -81,6 +108,7 @@ TMain::TMain(const QStringList& arguments, QWidget* parent)
     connectTree();
     connectFind();
 
+    readConfiguration();
     // The "SortGridBy" menu shows the grid's configured sort column from the start.
     view_.GridMainClickSort(view_.grid().sortColumn());
     startupOpening(arguments);
@@ -117,8 +145,9 @@ void TMain::buildCentralZone() {
     pageControl_ = new DetailsPanelWidget(panelDetails_);
     detailsLayout->addWidget(pageControl_);
     panelMainLeft_->addWidget(panelDetails_);
-    panelMainLeft_->setStretchFactor(0, 3);
-    panelMainLeft_->setStretchFactor(1, 2);
+    // The tree keeps its height (PanelTree) when the window grows; the details take the rest.
+    panelMainLeft_->setStretchFactor(0, 0);
+    panelMainLeft_->setStretchFactor(1, 1);
 
     rightPanel_ = new QStackedWidget(splitterMain_);
     rightPanel_->setMinimumWidth(50);
@@ -130,7 +159,6 @@ void TMain::buildCentralZone() {
     splitterMain_->addWidget(rightPanel_);
     splitterMain_->setStretchFactor(0, 0);
     splitterMain_->setStretchFactor(1, 1);
-    splitterMain_->setSizes({230, 586});
     zone_->addWidget(splitterMain_);
     setCentralWidget(zone_);
 
@@ -144,6 +172,12 @@ void TMain::buildCentralZone() {
 void TMain::connectCommands() {
     MainActions& a = actions_;
     connect(a.quit, &QAction::triggered, this, &QWidget::close);
+    connect(a.fileNew, &QAction::triggered, this, &TMain::ActionNewExecute);
+    connect(a.fileOpen, &QAction::triggered, this, &TMain::ActionLoadExecute);
+    connect(a.fileSave, &QAction::triggered, this, &TMain::ActionSaveExecute);
+    connect(a.fileSaveAs, &QAction::triggered, this, &TMain::SaveasClick);
+    connect(a.scan, &QAction::triggered, this, &TMain::ActionScanExecute);
+    connect(a.options, &QAction::triggered, this, &TMain::OptionsClick);
     connect(a.refreshWindows, &QAction::triggered, this, [this] { view_.MainRefreshClick(); });
     connect(a.refreshAvailability, &QAction::triggered, this,
             [this] { view_.MainRefreshAvailableClick(); });
@@ -230,12 +264,23 @@ void TMain::connectFind() {
     });
 }
 
+void TMain::readConfiguration() {
+    if (!configurationFile_.empty())
+        commands::readStartupConfiguration(ui_, configurationFile_, settings_);
+    commands::applySettingsToView(settings_, view_);
+    applyWindowSettings(settings_, *this);
+    applyPanelSettings(settings_, {panelMainLeft_, splitterMain_});
+}
+
+void TMain::storeInSettings() {
+    commands::storeViewInSettings(view_, settings_);
+    storeWindowSettings(*this, settings_);
+    storePanelSettings({panelMainLeft_, splitterMain_}, settings_);
+}
+
 void TMain::startupOpening(const QStringList& arguments) {
-    commands::StartupOpeningInput input;
-    for (const QString& argument : arguments)
-        input.arguments.push_back(argument.toStdString());
-    input.currentDirectory = QDir::currentPath().toStdString();
-    // OpenDefault and DefaultDatabase join here once the configuration is read at start-up.
+    commands::StartupOpeningInput input = commands::startupOpeningInput(
+        settings_, stdStrings(arguments), QDir::currentPath().toStdString());
     input.markFirstGridRow = [this] {
         view_.grid().setMark(1, true);
         view_.GridMainClick();
@@ -244,9 +289,69 @@ void TMain::startupOpening(const QStringList& arguments) {
     commands::StartupOpening(context, input);
 }
 
+// FormCloseQuery: the save question, then the configuration written whatever the answer.
 void TMain::closeEvent(QCloseEvent* event) {
-    // The save question and the configuration writing join here with the settings.
-    event->accept();
+    storeInSettings();
+    commands::CatalogFileContext context{session_, ui_, view_};
+    const commands::CloseQueryResult result =
+        commands::FormCloseQuery(context, settings_, configurationFile_);
+    if (result.mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (panelsSized_)
+        return;
+    // Until the window is laid out at its real size the splitters only guess; give the
+    // panels their stored sizes once they have room.
+    panelsSized_ = true;
+    applyPanelSettings(settings_, {panelMainLeft_, splitterMain_});
+}
+
+void TMain::ActionNewExecute() {
+    commands::CatalogFileContext context{session_, ui_, view_};
+    commands::ActionNewExecute(context);
+}
+
+void TMain::ActionLoadExecute() {
+    commands::CatalogFileContext context{session_, ui_, view_};
+    commands::ActionLoadExecute(context);
+}
+
+void TMain::ActionSaveExecute() {
+    commands::CatalogFileContext context{session_, ui_, view_};
+    commands::ActionSaveExecute(context);
+}
+
+void TMain::SaveasClick() {
+    commands::CatalogFileContext context{session_, ui_, view_};
+    commands::SaveasClick(context);
+}
+
+void TMain::ActionScanExecute() {
+    commands::ScanCommandContext context{session_,
+                                         ui_,
+                                         view_,
+                                         MP3Info,
+                                         *volumes_,
+                                         disableRecursion_,
+                                         commands::homeFolder(),
+                                         localeTimeSeparator()};
+    commands::ActionScanExecute(context);
+}
+
+void TMain::OptionsClick() {
+    storeInSettings();
+    const std::optional<settings::Preferences> chosen =
+        TPreferences::run(this, settings::preferencesOf(settings_));
+    if (!chosen)
+        return;
+    // The file written at once holds the window as it is now, besides the dialog's values.
+    storeInSettings();
+    commands::OptionsConfirmed(*chosen, settings_, view_, ui_, configurationFile_);
 }
 
 // Play hands the selection to the player; the player bridge joins here.
@@ -345,6 +450,7 @@ void TMain::renderEnabling() {
     toolbar_.editFind->setEnabled(e.findText);
     actions_.exportGridMenu->menuAction()->setEnabled(e.exportGridMenu);
     gridMain_->setEnabled(e.grid);
+    mediaWatcher_->setEnabled(e.cdNotifications);
 }
 
 void TMain::renderOptions() {

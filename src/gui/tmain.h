@@ -7,9 +7,13 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStringList>
+#include <filesystem>
 #include <memory>
 
 #include "core/commands/session.h"
+#include "core/media/media_watcher.h"
+#include "core/settings/settings.h"
+#include "core/tags/mp3_info.h"
 #include "core/views/main_view.h"
 #include "gui/category_tree.h"
 #include "gui/details_panel.h"
@@ -25,11 +29,22 @@ class VolumeLayer;
 
 namespace tunarium::gui {
 
+// What the window reaches outside itself; the tests put temporary files and fakes here.
+struct TMainSetup {
+    // Tunarium.ini; empty means no configuration is read or written.
+    std::filesystem::path configurationFile;
+    std::unique_ptr<media::VolumeLayer> volumes;        // none: the system's mount table
+    std::unique_ptr<media::MediaWatcher> mediaWatcher;  // none: the mount table's watcher
+    // The user's configuration file, the system's volumes and disc watcher.
+    static TMainSetup system();
+};
+
 class TMain : public QMainWindow, private views::ViewListener {
     Q_OBJECT
 public:
     // `arguments` are the program's command-line arguments without the program name.
     explicit TMain(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    TMain(const QStringList& arguments, TMainSetup setup, QWidget* parent = nullptr);
     ~TMain() override;
 
     // What the tests and later commands reach.
@@ -48,13 +63,28 @@ public:
     QStackedWidget* zonadatabase() const { return zone_; }
     QStackedWidget* panelmainright() const { return rightPanel_; }
     QWidget* paneldetails() const { return panelDetails_; }
+    QSplitter* splitterMain() const { return splitterMain_; }
+    QSplitter* splitterTree() const { return panelMainLeft_; }
+    const settings::Settings& settings() const { return settings_; }
+    const std::filesystem::path& configurationFile() const { return configurationFile_; }
+    media::MediaWatcher& mediaWatcher() { return *mediaWatcher_; }
 
     // Start-up opening: the catalog named by the first argument when it ends in "tdb"
-    // (any case; a bare name is looked for in the current folder), else a new empty catalog.
+    // (any case; a bare name is looked for in the current folder), else the default catalog
+    // when the settings ask for it, else a new empty catalog.
     void startupOpening(const QStringList& arguments);
+
+    // --- commands ---
+    void ActionNewExecute();
+    void ActionLoadExecute();
+    void ActionSaveExecute();
+    void SaveasClick();
+    void ActionScanExecute();
+    void OptionsClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void viewChanged(const views::ViewChanges& changes) override;
@@ -76,10 +106,21 @@ private:
 
     void ActionPlayExecute();
 
+    // ReadConfiguration's values in the view, the window and its panels.
+    void readConfiguration();
+    // The view's, the window's and the panels' state back into the settings.
+    void storeInSettings();
+
     commands::Session session_;
     QtInteraction ui_;
     views::MainView view_;
     std::unique_ptr<media::VolumeLayer> volumes_;
+    std::unique_ptr<media::MediaWatcher> mediaWatcher_;
+    settings::Settings settings_;
+    std::filesystem::path configurationFile_;
+    tags::TMP3Info MP3Info;
+    bool disableRecursion_ = false;  // "Disable Recursion": kept while the program runs
+    bool panelsSized_ = false;       // the stored panel sizes met the first real layout
 
     MainActions actions_;
     MainToolbar toolbar_;
