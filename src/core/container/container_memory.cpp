@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "core/container/advise.h"
 #include "core/container/container_format.h"
 #include "core/container/lzh.h"
 #include "core/container/lzrw1kh.h"
+#include "core/text/parallel_parts.h"
 
 namespace tunarium::container {
 namespace {
@@ -28,25 +32,90 @@ std::uint8_t* bytesOf(std::string& text) {
     return reinterpret_cast<std::uint8_t*>(text.data());
 }
 
+// Chunks are coded independently (the coder's table starts afresh with each), so parts of the
+// input go to their own threads and coders; each part writes its blocks at the worst-case
+// offset of its first chunk and the parts are then closed up in order.
+constexpr std::size_t kMinChunksPerPart = 8;
+constexpr std::size_t kBlockRoom = 2 + kIoBufferSize;  // length field and the coder's room
+
 void compressLzrw1(std::string_view data, std::string& out) {
-    TLZR coder;
+    // The last chunk is the short one, empty when the data fills whole chunks.
     const std::size_t chunks = data.size() / kChunkSize + 1;
+    const std::size_t parts = text::partCount(chunks, kMinChunksPerPart);
+    std::vector<TLZR> coders(parts);
+    std::vector<std::size_t> written(parts);
     // Room for every chunk copied plus its length: resized once, trimmed once.
-    out.resize(kHeaderSize + chunks * (2 + kIoBufferSize));
-    std::uint8_t* at = bytesOf(out) + kHeaderSize;
-    const std::uint8_t* source = bytesOf(data);
-    std::size_t left = data.size();
-    std::size_t n = 0;
-    do {
-        n = std::min(left, kChunkSize);
-        const std::size_t length = coder.Compression(source, n, at + 2);
-        at[0] = static_cast<std::uint8_t>(length);
-        at[1] = static_cast<std::uint8_t>(length >> 8);
+    out.resize(kHeaderSize + chunks * kBlockRoom);
+    text::runParts(parts, [&](std::size_t part) {
+        const auto [first, last] = text::partRange(chunks, parts, part);
+        std::uint8_t* const begin = bytesOf(out) + kHeaderSize + first * kBlockRoom;
+        std::uint8_t* at = begin;
+        for (std::size_t chunk = first; chunk < last; ++chunk) {
+            const std::size_t offset = chunk * kChunkSize;
+            const std::size_t n = std::min(data.size() - offset, kChunkSize);
+            const std::size_t length = coders[part].Compression(bytesOf(data) + offset, n, at + 2);
+            at[0] = static_cast<std::uint8_t>(length);
+            at[1] = static_cast<std::uint8_t>(length >> 8);
+            at += 2 + length;
+        }
+        written[part] = static_cast<std::size_t>(at - begin);
+    });
+    std::size_t end = kHeaderSize;
+    for (std::size_t part = 0; part < parts; ++part) {
+        const std::size_t from =
+            kHeaderSize + text::partRange(chunks, parts, part).begin * kBlockRoom;
+        std::memmove(out.data() + end, out.data() + from, written[part]);
+        end += written[part];
+    }
+    out.resize(end);
+}
+
+// One block of the body: where its bytes start and how many there are.
+struct BlockSpan {
+    std::size_t at;
+    std::size_t length;
+};
+
+// Decodes the blocks the stored size accounts for on several threads, each into its own
+// 32768-byte slot of `out`; the outcome is then read in block order, so the first damaged
+// block in order decides the error as it does when decoding one block after the other.
+// Returns the bytes produced when a short block ended the body among them; otherwise leaves
+// `at` after the last of them and `total` at their output, for the caller to go on from.
+std::optional<std::size_t> decodeKnownBlocks(std::string_view body, std::size_t blockCount,
+                                             std::string& out, std::size_t& at,
+                                             std::size_t& total) {
+    std::vector<BlockSpan> spans;
+    spans.reserve(blockCount);
+    // The walk stops short of anything wrong: the block-by-block loop reports it in turn.
+    while (spans.size() < blockCount && body.size() - at >= 2) {
+        const std::size_t length = bytesOf(body)[at] | (std::size_t{bytesOf(body)[at + 1]} << 8);
+        if (length > kMaxBlockSize || body.size() - at - 2 < length)
+            break;
+        spans.push_back({at + 2, length});
         at += 2 + length;
-        source += n;
-        left -= n;
-    } while (n == kChunkSize);
-    out.resize(static_cast<std::size_t>(at - bytesOf(out)));
+    }
+    std::vector<std::size_t> decoded(spans.size());
+    std::vector<std::exception_ptr> failures(spans.size());
+    const std::size_t parts = text::partCount(spans.size(), kMinChunksPerPart);
+    text::runParts(parts, [&](std::size_t part) {
+        const auto [first, last] = text::partRange(spans.size(), parts, part);
+        for (std::size_t i = first; i < last; ++i) {
+            try {
+                decoded[i] = DecompressBlock(bytesOf(body) + spans[i].at, spans[i].length,
+                                             bytesOf(out) + i * kChunkSize);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    });
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        if (failures[i])
+            std::rethrow_exception(failures[i]);
+        total += decoded[i];
+        if (decoded[i] != kChunkSize)
+            return total;
+    }
+    return std::nullopt;
 }
 
 std::int64_t decompressLzrw1(std::string_view body, std::string_view inputName, std::int32_t size,
@@ -57,6 +126,11 @@ std::int64_t decompressLzrw1(std::string_view body, std::string_view inputName, 
     out.resize(expected + kChunkSize);
     std::size_t total = 0;
     std::size_t at = 0;
+    if (const auto ended = decodeKnownBlocks(body, expected / kChunkSize + 1, out, at, total)) {
+        out.resize(*ended);
+        return static_cast<std::int64_t>(*ended);
+    }
+    // A body that goes on past its stored size, or is damaged where the walk stopped.
     std::size_t decoded = 0;
     do {
         if (body.size() - at < 2) {

@@ -3,6 +3,7 @@
 #include "core/container/lzrw1kh.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -20,6 +21,34 @@ constexpr std::size_t kWindow = 4096;
 inline std::uint32_t hashOf(const std::uint8_t* p) {
     const std::uint32_t key = ((((std::uint32_t{p[0]} << 4) ^ p[1]) << 4) ^ p[2]);
     return ((key * 40543u) >> 4) & 0xFFFu;
+}
+
+static_assert(std::endian::native == std::endian::little,
+              "matchLength counts bytes from the low end");
+
+std::uint64_t load8(const std::uint8_t* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// How many of the first `limit` bytes at `at` equal those at `from` (from < at, both within
+// the chunk for `limit` bytes). Eight bytes at a time while a whole copy fits.
+inline std::size_t matchLength(const std::uint8_t* at, const std::uint8_t* from,
+                               std::size_t limit) {
+    std::size_t length = 0;
+    if (limit == kMaxCopy) {
+        for (; length < 16; length += 8) {
+            const std::uint64_t diff = load8(at + length) ^ load8(from + length);
+            if (diff != 0) {
+                return length + static_cast<std::size_t>(__builtin_ctzll(diff) >> 3);
+            }
+        }
+    }
+    while (length < limit && at[length] == from[length]) {
+        ++length;
+    }
+    return length;
 }
 
 [[noreturn]] void damaged() {
@@ -51,10 +80,14 @@ std::size_t TLZR::Compression(const std::uint8_t* source, std::size_t n, std::ui
             items = 0;
         }
         const std::uint8_t current = source[x];
-        const std::size_t runLimit = std::min(kMaxRun, n - x);
+        // Most positions start no run: one compare settles them.
         std::size_t run = 1;
-        while (run < runLimit && source[x + run] == current) {
-            ++run;
+        if (n - x > 1 && source[x + 1] == current) {
+            const std::size_t runLimit = std::min(kMaxRun, n - x);
+            run = 2;
+            while (run < runLimit && source[x + run] == current) {
+                ++run;
+            }
         }
         if (run >= kMinRun) {
             const std::size_t stored = run - kMinRun;
@@ -76,11 +109,7 @@ std::size_t TLZR::Compression(const std::uint8_t* source, std::size_t n, std::ui
                 const std::int16_t previous = hash_[h];
                 hash_[h] = static_cast<std::int16_t>(x);
                 if (previous >= 0 && x - static_cast<std::size_t>(previous) < kWindow) {
-                    const std::uint8_t* from = source + previous;
-                    const std::size_t limit = std::min(kMaxCopy, n - x);
-                    while (length < limit && source[x + length] == from[length]) {
-                        ++length;
-                    }
+                    length = matchLength(source + x, source + previous, std::min(kMaxCopy, n - x));
                     distance = x - static_cast<std::size_t>(previous);
                 }
             }
