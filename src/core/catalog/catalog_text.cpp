@@ -1,10 +1,13 @@
 #include "core/catalog/catalog_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "core/text/encoding.h"
+#include "core/text/parallel_parts.h"
 
 namespace tunarium::catalog {
 namespace {
@@ -97,9 +100,15 @@ Record recordOfLine(const std::array<std::string_view, kPositions>& values, Line
     return Record(fields);
 }
 
-CatalogTextResult readLines(std::string_view text, LineLayout layout) {
-    CatalogTextResult result;
-    result.catalog.reserve(countByte(text, '\r') + 1);
+// What reading one part of the text gave: records written and where it stopped.
+struct PartOutcome {
+    std::size_t records = 0;
+    std::optional<std::size_t> shortLine;  // within the part, from 1
+};
+
+// Reads the lines of `text` into out[0, ...); `out` has room for one record per CR plus one.
+PartOutcome readLines(std::string_view text, LineLayout layout, Record* out) {
+    PartOutcome outcome;
     std::array<std::string_view, kPositions> values;
     std::size_t lineNumber = 0;
     const char* p = text.data();
@@ -109,13 +118,13 @@ CatalogTextResult readLines(std::string_view text, LineLayout layout) {
         for (int i = 0; i < kPositions; ++i) {
             const char* stop = nextBarOrCr(p, end);
             if (stop == end || *stop == '\r') {
-                result.shortLine = lineNumber;
-                return result;
+                outcome.shortLine = lineNumber;
+                return outcome;
             }
             values[i] = std::string_view(p, static_cast<std::size_t>(stop - p));
             p = stop + 1;
         }
-        result.catalog.append(recordOfLine(values, layout));
+        out[outcome.records++] = recordOfLine(values, layout);
         // Whatever follows the 17th value up to the line end is ignored.
         const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
         if (!cr)
@@ -124,6 +133,79 @@ CatalogTextResult readLines(std::string_view text, LineLayout layout) {
         if (p < end && *p == '\n')
             ++p;
     }
+    return outcome;
+}
+
+// Texts shorter than this are read on one thread.
+constexpr std::size_t kMinPartBytes = 1 << 20;
+
+// `text` cut into up to `parts` pieces of about equal size, each ending after a line's CR (and
+// the LF that follows it), the last one at the text's end.
+std::vector<std::string_view> splitAtLines(std::string_view text, std::size_t parts) {
+    std::vector<std::string_view> pieces;
+    std::size_t begin = 0;
+    for (std::size_t part = 1; part < parts; ++part) {
+        const std::size_t target = std::max(begin, text.size() * part / parts);
+        std::size_t cut = text.find('\r', target);
+        if (cut == std::string_view::npos)
+            break;
+        ++cut;
+        if (cut < text.size() && text[cut] == '\n')
+            ++cut;
+        if (cut >= text.size())
+            break;
+        pieces.push_back(text.substr(begin, cut - begin));
+        begin = cut;
+    }
+    pieces.push_back(text.substr(begin));
+    return pieces;
+}
+
+// Reads the text in parts on several threads, records in line order. Empty when `utf8Only`
+// and the text is not valid UTF-8.
+std::optional<CatalogTextResult> readText(std::string_view text, LineLayout layout, bool utf8Only) {
+    const std::vector<std::string_view> parts =
+        splitAtLines(text, text::partCount(text.size(), kMinPartBytes));
+    const std::size_t n = parts.size();
+    std::vector<std::size_t> crs(n);
+    std::vector<char> valid(n, 1);
+    text::runParts(n, [&](std::size_t part) {
+        if (utf8Only)
+            valid[part] = text::isValidUtf8(parts[part]);
+        crs[part] = countByte(parts[part], '\r');
+    });
+    if (std::find(valid.begin(), valid.end(), 0) != valid.end())
+        return std::nullopt;
+
+    // Each part fills its own slice: one record per CR, the last part one more.
+    std::vector<std::size_t> first(n + 1, 0);
+    for (std::size_t part = 0; part < n; ++part)
+        first[part + 1] = first[part] + crs[part];
+    CatalogTextResult result;
+    std::vector<Record>& records = result.catalog.records();
+    records.resize(first[n] + 1);
+    std::vector<PartOutcome> outcomes(n);
+    text::runParts(n, [&](std::size_t part) {
+        outcomes[part] = readLines(parts[part], layout, records.data() + first[part]);
+    });
+
+    // Close the slices up in order; the first short line ends the reading.
+    std::size_t kept = 0;
+    std::size_t linesBefore = 0;
+    for (std::size_t part = 0; part < n; ++part) {
+        const PartOutcome& outcome = outcomes[part];
+        const auto from = records.begin() + static_cast<std::ptrdiff_t>(first[part]);
+        if (first[part] != kept)
+            std::move(from, from + static_cast<std::ptrdiff_t>(outcome.records),
+                      records.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += outcome.records;
+        if (outcome.shortLine) {
+            result.shortLine = linesBefore + *outcome.shortLine;
+            break;
+        }
+        linesBefore += outcome.records;
+    }
+    records.resize(kept);
     return result;
 }
 
@@ -154,6 +236,8 @@ char* writeLine(char* out, const Record& record) {
 }
 
 constexpr std::size_t kLineOverhead = kFieldCount + 2;
+// Catalogs with fewer records are written on one thread.
+constexpr std::size_t kMinRecordsPerPart = 8192;
 
 }  // namespace
 
@@ -174,14 +258,37 @@ void appendCatalogLine(std::string& out, const Record& record) {
 }
 
 std::string WriteCatalogText(const Catalog& catalog) {
+    const std::vector<Record>& records = catalog.records();
+    const std::size_t parts = text::partCount(records.size(), kMinRecordsPerPart);
+    // Each part writes its lines from the end of the room the parts before it need at most;
+    // replaced format breakers only shorten a line, so the parts are closed up afterwards.
+    std::vector<std::size_t> room(parts + 1, 0);
+    text::runParts(parts, [&](std::size_t part) {
+        const auto [first, last] = text::partRange(records.size(), parts, part);
+        std::size_t size = 0;
+        for (std::size_t i = first; i < last; ++i)
+            size += records[i].textSize() + kLineOverhead;
+        room[part + 1] = size;
+    });
+    for (std::size_t part = 0; part < parts; ++part)
+        room[part + 1] += room[part];
+    std::string out(room[parts], '\0');
+    std::vector<std::size_t> written(parts);
+    text::runParts(parts, [&](std::size_t part) {
+        const auto [first, last] = text::partRange(records.size(), parts, part);
+        char* const begin = out.data() + room[part];
+        char* end = begin;
+        for (std::size_t i = first; i < last; ++i)
+            end = writeLine(end, records[i]);
+        written[part] = static_cast<std::size_t>(end - begin);
+    });
     std::size_t size = 0;
-    for (const Record& r : catalog.records())
-        size += r.textSize() + kLineOverhead;
-    std::string out(size, '\0');
-    char* end = out.data();
-    for (const Record& r : catalog.records())
-        end = writeLine(end, r);
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    for (std::size_t part = 0; part < parts; ++part) {
+        if (room[part] != size)
+            std::memmove(out.data() + size, out.data() + room[part], written[part]);
+        size += written[part];
+    }
+    out.resize(size);
     return out;
 }
 
@@ -203,11 +310,11 @@ CatalogTextResult ReadCatalogText(std::string_view text, LineLayout layout) {
     if (const void* mark = std::memchr(text.data(), kEndOfTextMark, text.size()))
         text =
             text.substr(0, static_cast<std::size_t>(static_cast<const char*>(mark) - text.data()));
-    if (text::isValidUtf8(text))
-        return readLines(text, layout);
+    if (auto result = readText(text, layout, true))
+        return std::move(*result);
     // Windows-1252 leaves the bytes below 128 as they are, so lines and values stay put.
     const std::string converted = text::cp1252ToUtf8(text);
-    return readLines(converted, layout);
+    return std::move(*readText(converted, layout, false));
 }
 
 }  // namespace tunarium::catalog
