@@ -1,4 +1,5 @@
 // Saving and loading a catalog of a million records, and the memory the loaded catalog holds.
+// CPU times are of the whole process: the load and the save use more than one thread.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -175,12 +176,12 @@ void BM_LoadedCatalogMemory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LoadCatalogFile)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveCatalogFile)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ParseCatalogText)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WriteCatalogText)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DecompressContainer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CompressContainer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LoadedCatalogMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LoadCatalogFile)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_SaveCatalogFile)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_ParseCatalogText)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_WriteCatalogText)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_DecompressContainer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_CompressContainer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_LoadedCatalogMemory)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 
 BENCHMARK_MAIN();

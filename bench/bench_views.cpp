@@ -43,7 +43,7 @@ void BM_FindKeystroke(benchmark::State& state) {
     }
     state.counters["rows"] = grid.dataRowCount();
 }
-BENCHMARK(BM_FindKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindKeystroke)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Goal: 1 s.
 void BM_TreeRebuild(benchmark::State& state) {
@@ -64,7 +64,7 @@ void BM_TreeRebuild(benchmark::State& state) {
     }
     state.counters["artists"] = static_cast<double>(tree.roots()[1].children.size());
 }
-BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeRebuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Goal: 1.5 s, from record order each time.
 void BM_SortByArtist(benchmark::State& state) {
@@ -81,7 +81,7 @@ void BM_SortByArtist(benchmark::State& state) {
         benchmark::DoNotOptimize(grid.records().data());
     }
 }
-BENCHMARK(BM_SortByArtist)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByArtist)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "core/text/parallel_parts.h"
 #include "core/views/columns.h"
 #include "core/views/sort.h"
 #include "core/views/text_hash.h"
@@ -14,6 +15,9 @@ namespace tunarium::views {
 namespace {
 
 using catalog::Field;
+
+// Fewer records than this are tested on one thread.
+constexpr std::size_t kMinRecordsPerPart = 16384;
 
 // The find needle upper-cased once; each field is upper-cased byte by byte while searching,
 // with no copy made.
@@ -33,8 +37,12 @@ public:
         const auto* hay = reinterpret_cast<const unsigned char*>(field.data());
         const auto* needle = reinterpret_cast<const unsigned char*>(needle_.data());
         const std::size_t last = field.size() - n;
+        const unsigned char head = needle[0];
+        // A letter matches itself in either case: masking off bit 5 folds both onto the
+        // upper-case letter and maps no other byte there.
+        const unsigned char mask = head >= 'A' && head <= 'Z' ? 0xDF : 0xFF;
         for (std::size_t i = 0; i <= last; ++i) {
-            if (kUpperAscii[hay[i]] != needle[0])
+            if ((hay[i] & mask) != head)
                 continue;
             std::size_t j = 1;
             while (j < n && kUpperAscii[hay[i + j]] == needle[j])
@@ -134,26 +142,47 @@ GridBuildResult buildGrid(Grid& grid, ViewFilter& lastFilter, const GridBuildInp
     const auto findField = findFieldOfChooserLine(filter.findColumn);
     const UpperFinder finder(filter.findText);
 
-    std::vector<std::uint32_t> rows;
-    rows.reserve(catalog.count());
-    // Few distinct Playlists values exist; each is split into names once per refill.
-    std::unordered_set<std::string_view, QuickTextHash> seenPlaylists;
-    for (std::size_t i = 0; i < catalog.count(); ++i) {
-        const auto index = static_cast<catalog::Catalog::Index>(i);
-        if (filter.onlyAvailable && !catalog.IsAvailable(index))
-            continue;
-        const std::string_view playlists = catalog[i][Field::Playlists];
-        if (!playlists.empty() && seenPlaylists.insert(playlists).second)
-            collectPlaylistNames(playlists, playlistNames);
-        if (node.hasParent) {
-            if (!passesChild(catalog, i, node))
+    // The record range is cut into parts tested on their own threads; rows and the first
+    // sightings of Playlists values are then taken part by part, in record order.
+    struct PartRows {
+        std::vector<std::uint32_t> rows;
+        std::vector<std::string_view> newPlaylists;  // distinct values, first seen first
+    };
+    const std::size_t parts = text::partCount(catalog.count(), kMinRecordsPerPart);
+    std::vector<PartRows> found(parts);
+    text::runParts(parts, [&](std::size_t part) {
+        const auto [first, last] = text::partRange(catalog.count(), parts, part);
+        PartRows& out = found[part];
+        out.rows.reserve(last - first);
+        // Few distinct Playlists values exist; each is split into names once per refill.
+        std::unordered_set<std::string_view, QuickTextHash> seen;
+        for (std::size_t i = first; i < last; ++i) {
+            const auto index = static_cast<catalog::Catalog::Index>(i);
+            if (filter.onlyAvailable && !catalog.IsAvailable(index))
                 continue;
-        } else if (!passesCategory(catalog, i, node.position)) {
-            continue;
+            const std::string_view playlists = catalog[i][Field::Playlists];
+            if (!playlists.empty() && seen.insert(playlists).second)
+                out.newPlaylists.push_back(playlists);
+            if (node.hasParent) {
+                if (!passesChild(catalog, i, node))
+                    continue;
+            } else if (!passesCategory(catalog, i, node.position)) {
+                continue;
+            }
+            if (findField && !finder.foundIn(catalog[i][*findField]))
+                continue;
+            out.rows.push_back(static_cast<std::uint32_t>(i));
         }
-        if (findField && !finder.foundIn(catalog[i][*findField]))
-            continue;
-        rows.push_back(static_cast<std::uint32_t>(i));
+    });
+    std::vector<std::uint32_t> rows = std::move(found[0].rows);
+    std::unordered_set<std::string_view, QuickTextHash> seenPlaylists;
+    for (std::size_t part = 0; part < parts; ++part) {
+        if (part > 0)
+            rows.insert(rows.end(), found[part].rows.begin(), found[part].rows.end());
+        for (const std::string_view playlists : found[part].newPlaylists) {
+            if (seenPlaylists.insert(playlists).second)
+                collectPlaylistNames(playlists, playlistNames);
+        }
     }
 
     // A filter that matches nothing leaves no row behind: a hidden grid offers no row and
