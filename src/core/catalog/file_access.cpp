@@ -18,8 +18,11 @@ int openFile(const char* path, int flags, mode_t mode) {
 // file browser does not show a save in progress.
 std::filesystem::path sideFileName(const std::filesystem::path& target, int attempt) {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + target.filename().string() + ".saving-" + std::to_string(::getpid()) +
-                       "-" + std::to_string(counter++) + "-" + std::to_string(attempt);
+    // Appended piece by piece: "." + string trips a false -Wrestrict in g++ 12 at -O3.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+            std::to_string(attempt);
     return target.parent_path() / name;
 }
 

@@ -79,8 +79,8 @@ ScanSummary ActionScanExecute(ScanCommandContext& context) {
 
     // Files are added in list order, each once, whatever order the dialog reported them in.
     std::vector<std::size_t> selected = results->selected;
-    std::ranges::sort(selected);
-    selected.erase(std::ranges::unique(selected).begin(), selected.end());
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
 
     ui.processEvents();  // the window repaints where the dialog was
     scan::ScanContext engine{context.session, ui, context.mp3Info, context.volumes,
