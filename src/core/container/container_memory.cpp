@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,8 +34,9 @@ std::uint8_t* bytesOf(std::string& text) {
 }
 
 // Chunks are coded independently (the coder's table starts afresh with each), so parts of the
-// input go to their own threads and coders; each part writes its blocks at the worst-case
-// offset of its first chunk and the parts are then closed up in order.
+// input go to their own threads and coders. Each part writes its blocks into a buffer with
+// room for every chunk copied (left uninitialised: only the pages written are ever touched),
+// and the parts are then copied behind the header in order.
 constexpr std::size_t kMinChunksPerPart = 8;
 constexpr std::size_t kBlockRoom = 2 + kIoBufferSize;  // length field and the coder's room
 
@@ -43,13 +45,15 @@ void compressLzrw1(std::string_view data, std::string& out) {
     const std::size_t chunks = data.size() / kChunkSize + 1;
     const std::size_t parts = text::partCount(chunks, kMinChunksPerPart);
     std::vector<TLZR> coders(parts);
+    std::vector<std::unique_ptr<std::uint8_t[]>> blocks(parts);
+    for (std::size_t part = 0; part < parts; ++part) {
+        const auto [first, last] = text::partRange(chunks, parts, part);
+        blocks[part] = std::make_unique_for_overwrite<std::uint8_t[]>((last - first) * kBlockRoom);
+    }
     std::vector<std::size_t> written(parts);
-    // Room for every chunk copied plus its length: resized once, trimmed once.
-    out.resize(kHeaderSize + chunks * kBlockRoom);
     text::runParts(parts, [&](std::size_t part) {
         const auto [first, last] = text::partRange(chunks, parts, part);
-        std::uint8_t* const begin = bytesOf(out) + kHeaderSize + first * kBlockRoom;
-        std::uint8_t* at = begin;
+        std::uint8_t* at = blocks[part].get();
         for (std::size_t chunk = first; chunk < last; ++chunk) {
             const std::size_t offset = chunk * kChunkSize;
             const std::size_t n = std::min(data.size() - offset, kChunkSize);
@@ -58,16 +62,17 @@ void compressLzrw1(std::string_view data, std::string& out) {
             at[1] = static_cast<std::uint8_t>(length >> 8);
             at += 2 + length;
         }
-        written[part] = static_cast<std::size_t>(at - begin);
+        written[part] = static_cast<std::size_t>(at - blocks[part].get());
     });
+    std::size_t size = kHeaderSize;
+    for (const std::size_t bytes : written)
+        size += bytes;
+    out.resize(size);
     std::size_t end = kHeaderSize;
     for (std::size_t part = 0; part < parts; ++part) {
-        const std::size_t from =
-            kHeaderSize + text::partRange(chunks, parts, part).begin * kBlockRoom;
-        std::memmove(out.data() + end, out.data() + from, written[part]);
+        std::memcpy(out.data() + end, blocks[part].get(), written[part]);
         end += written[part];
     }
-    out.resize(end);
 }
 
 // One block of the body: where its bytes start and how many there are.

@@ -168,9 +168,46 @@ std::size_t DecompressBlock(const std::uint8_t* source, std::size_t length, std:
             bits = 16;
             x += 2;
         }
-        // Room for the largest item on both sides: no per-byte checks, and short copies
-        // that do not overlap themselves go 8 bytes at a time (a few bytes past the copy are
-        // written and then overwritten by the following items).
+        // Room for 16 literals or the largest copy on both sides: no per-byte checks. A run
+        // of literal items (zero bits) goes in one 16-byte copy, and a copy that does not
+        // overlap itself in three 8-byte moves; bytes written past an item are overwritten by
+        // the items that follow, or lie past the block's output.
+        if (length - x >= 16 && kChunkSize - y >= 24) {
+            const unsigned literals =
+                std::min<unsigned>(static_cast<unsigned>(std::countl_zero(command << 16)), bits);
+            if (literals > 0) {
+                std::memcpy(dest + y, source + x, 16);
+                x += literals;
+                y += literals;
+                command <<= literals;
+                bits -= literals;
+                continue;
+            }
+            const std::size_t distance = (std::size_t{source[x]} << 4) | (source[x + 1] >> 4);
+            if (distance != 0) {
+                const std::size_t count = (source[x + 1] & 0x0Fu) + kMinCopy;
+                if (distance > y) {
+                    damaged();
+                }
+                std::uint8_t* to = dest + y;
+                const std::uint8_t* from = to - distance;
+                if (distance >= 8) {
+                    std::memcpy(to, from, 8);
+                    std::memcpy(to + 8, from + 8, 8);
+                    std::memcpy(to + 16, from + 16, 8);
+                } else {
+                    for (std::size_t k = 0; k < count; ++k) {
+                        to[k] = from[k];
+                    }
+                }
+                x += 2;
+                y += count;
+                command <<= 1;
+                --bits;
+                continue;
+            }
+            // A run: the general path below.
+        }
         const bool roomy = length - x >= 4 && kChunkSize - y >= 24;
         if ((command & 0x8000u) == 0) {
             if (!roomy && (x >= length || y >= kChunkSize)) {
