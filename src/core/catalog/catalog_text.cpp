@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "core/text/encoding.h"
 #include "core/text/parallel_parts.h"
 
@@ -48,6 +52,19 @@ std::uint64_t load8(const char* p) {
 // The first "|" or CR at or after `p`, or `end`. Eight bytes at a time: catalog lines are long
 // runs of ordinary text between the two.
 const char* nextBarOrCr(const char* p, const char* end) {
+#ifdef __SSE2__
+    // Sixteen bytes at a time where the target has them.
+    const __m128i bar = _mm_set1_epi8(kValueSeparator);
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hits =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, bar), _mm_cmpeq_epi8(block, cr)));
+        if (hits)
+            return p + __builtin_ctz(static_cast<unsigned>(hits));
+        p += 16;
+    }
+#endif
     while (end - p >= 8) {
         const std::uint64_t hits =
             matchBytes(load8(p), kValueSeparator) | matchBytes(load8(p), '\r');
@@ -125,11 +142,15 @@ PartOutcome readLines(std::string_view text, LineLayout layout, Record* out) {
             p = stop + 1;
         }
         out[outcome.records++] = recordOfLine(values, layout);
-        // Whatever follows the 17th value up to the line end is ignored.
-        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
-        if (!cr)
-            break;
-        p = static_cast<const char*>(cr) + 1;
+        // Whatever follows the 17th value up to the line end is ignored; usually nothing does.
+        if (p < end && *p == '\r') {
+            ++p;
+        } else {
+            const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
+            if (!cr)
+                break;
+            p = static_cast<const char*>(cr) + 1;
+        }
         if (p < end && *p == '\n')
             ++p;
     }
