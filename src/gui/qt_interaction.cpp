@@ -201,7 +201,11 @@ void QtInteraction::setBusy(bool busy) {
 }
 
 void QtInteraction::processEvents() {
-    QCoreApplication::processEvents();
+    constexpr qint64 kIntervalMs = 16;
+    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kIntervalMs)
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceEvents_.start();
 }
 
 }  // namespace tunarium::gui

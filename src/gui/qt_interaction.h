@@ -2,6 +2,7 @@
 // the status line and the busy cursor over the tree and the grid.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
@@ -31,6 +32,9 @@ public:
         const std::vector<std::string>& lines) override;
     void setStatus(std::string_view text) override;
     void setBusy(bool busy) override;
+    // Long work calls this after every file or folder. Some 60 times a second the window
+    // repaints and the disc watcher and timers run; the user's keys and clicks wait until
+    // the work is done, so no command can change the catalog under it.
     void processEvents() override;
 
     // Nesting depth of setBusy(true) calls not yet ended.
@@ -41,6 +45,7 @@ private:
     QPointer<QStatusBar> statusBar_;
     std::vector<QPointer<QWidget>> busyWidgets_;
     int busyDepth_ = 0;
+    QElapsedTimer sinceEvents_;
 };
 
 // "Tunarium files (*.tdb)|*.TDB|All files (*.*)|*.*" as a Qt name filter list.

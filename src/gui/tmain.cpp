@@ -19,6 +19,7 @@
 #include "gui/locale_collation.h"
 #include "gui/mount_table_notifier.h"
 #include "gui/row_marks.h"
+#include "gui/scan_progress_interaction.h"
 #include "gui/window_geometry.h"
 #include "platform/linux_volume_layer.h"
 
@@ -332,8 +333,9 @@ void TMain::SaveasClick() {
 }
 
 void TMain::ActionScanExecute() {
+    ScanProgressInteraction progress(ui_);
     commands::ScanCommandContext context{session_,
-                                         ui_,
+                                         progress,
                                          view_,
                                          MP3Info,
                                          *volumes_,
