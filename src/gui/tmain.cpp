@@ -213,9 +213,7 @@ void TMain::connectGrid() {
     connect(gridMain_, &GridView::currentRowChanged, this, [this](int row) {
         if (rendering_)
             return;
-        movingCurrentRow_ = true;
         view_.GridMainSelectCell(row);
-        movingCurrentRow_ = false;
     });
     connect(gridMain_, &GridView::rowActivated, this, [this](int) { ActionPlayExecute(); });
     connect(gridMain_, &GridView::rowRightClicked, this, [this](int row, const QPoint& pos) {
@@ -365,12 +363,10 @@ void TMain::viewChanged(const views::ViewChanges& c) {
     const bool wasRendering = rendering_;
     rendering_ = true;
     const QSignalBlocker blockGrid(gridMain_);
-    if (c.grid) {
-        if (movingCurrentRow_)
-            gridMain_->viewport()->update();
-        else
-            renderGridRows();
-    }
+    if (c.grid)
+        renderGridRows();
+    else if (c.gridPosition)
+        gridMain_->viewport()->update();  // the user moved the current row; the rows stand
     if (c.columns && !c.grid)
         renderColumns();
     if (c.selection && !c.grid)

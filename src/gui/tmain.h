@@ -134,9 +134,8 @@ private:
     GridView* gridMain_ = nullptr;
     GridModel* gridModel_ = nullptr;
 
-    bool rendering_ = false;         // applying the core's state: the widgets' signals are ours
-    bool movingCurrentRow_ = false;  // the core's grid change is only the user's current row
-    bool applyingColumns_ = false;   // width changes are ours, not the user's
+    bool rendering_ = false;        // applying the core's state: the widgets' signals are ours
+    bool applyingColumns_ = false;  // width changes are ours, not the user's
 };
 
 }  // namespace tunarium::gui

@@ -10,6 +10,7 @@ namespace tunarium::views {
 
 void ViewChanges::merge(const ViewChanges& o) {
     grid |= o.grid;
+    gridPosition |= o.gridPosition;
     selection |= o.selection;
     tree |= o.tree;
     title |= o.title;
@@ -296,7 +297,7 @@ void MainView::GridMainClick() {
 void MainView::GridMainSelectCell(int row) {
     if (row != grid_.currentRow()) {
         grid_.setCurrentRow(row);
-        note({.grid = true});
+        note({.gridPosition = true});
     }
     fillDetails(row);
 }

@@ -23,10 +23,11 @@ namespace tunarium::views {
 // What changed since the window last rendered; handed over once per outermost pipeline run
 // and after each handler that changes something outside a run.
 struct ViewChanges {
-    bool grid = false;       // rows, cells, visibility, current or top row
-    bool selection = false;  // selected marks
-    bool tree = false;       // nodes or the selected node
-    bool title = false;      // title text, or the left and right panels shown or hidden
+    bool grid = false;          // rows, cells, visibility, current or top row
+    bool gridPosition = false;  // only the current row moved; the rows are the same
+    bool selection = false;     // selected marks
+    bool tree = false;          // nodes or the selected node
+    bool title = false;         // title text, or the left and right panels shown or hidden
     bool enabling = false;
     bool summary = false;   // selection summary label
     bool details = false;   // details panel rows or cover
@@ -35,8 +36,8 @@ struct ViewChanges {
     bool options = false;   // the view option ticks
 
     bool any() const {
-        return grid || selection || tree || title || enabling || summary || details || sortMenu ||
-               columns || options;
+        return grid || gridPosition || selection || tree || title || enabling || summary ||
+               details || sortMenu || columns || options;
     }
     void merge(const ViewChanges& o);
 };

@@ -198,6 +198,21 @@ TEST_F(MainViewTest, DetailsShowTheCurrentRecordAndTheCoverOnlyWhenItExists) {
     EXPECT_EQ(view.details().coverShown, "");
 }
 
+TEST_F(MainViewTest, MovingTheCurrentRowReportsAPositionNotNewRows) {
+    open({{.album = "Gold"}, {.album = "Jazz"}});
+    listener.calls.clear();
+    view.GridMainSelectCell(2);
+    ASSERT_EQ(listener.calls.size(), 1u);
+    EXPECT_TRUE(listener.calls[0].gridPosition);
+    EXPECT_FALSE(listener.calls[0].grid);
+    EXPECT_EQ(view.grid().currentRow(), 2);
+
+    listener.calls.clear();
+    view.MainRefreshClick();
+    ASSERT_FALSE(listener.calls.empty());
+    EXPECT_TRUE(listener.calls.back().grid);
+}
+
 TEST_F(MainViewTest, ColumnZeroKeepsItsWidth) {
     EXPECT_FALSE(view.GridMainColumnSize(0, 99));
     EXPECT_EQ(view.columns().widths[0], 20);
