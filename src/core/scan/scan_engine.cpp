@@ -1,17 +1,13 @@
 #include "core/scan/scan_engine.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "core/commands/messages.h"
 #include "core/media/volume_lookup.h"
 #include "core/scan/playing_time.h"
+#include "core/scan/read_ahead.h"
 #include "core/scan/scan_texts.h"
-#include "core/tags/tag_io_error.h"
 
 namespace tunarium::scan {
 namespace {
@@ -62,6 +58,8 @@ public:
         if (policy_ != DuplicatePolicy::CheckNone)
             note(foldCase(catalog_[recordIndex][Field::Filename]), recordIndex);
     }
+    // Whether some record has the name at all.
+    bool knows(const std::string& key) const { return firstWithName_.contains(key); }
     void note(std::string key, std::size_t recordIndex) {
         if (policy_ != DuplicatePolicy::CheckNone)
             firstWithName_.emplace(std::move(key), recordIndex);
@@ -73,49 +71,32 @@ private:
     std::unordered_map<std::string, std::size_t> firstWithName_;
 };
 
-// The folder of the files being read, kept open while consecutive files share it so that each
-// file is opened by its name alone.
-class CurrentFolder {
-public:
-    CurrentFolder() = default;
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-    ~CurrentFolder() { close(); }
-
-    // The descriptor of `folder`, or -1 when it cannot be opened.
-    int descriptor(const std::string& folder) {
-        if (folder != path_) {
-            close();
-            path_ = folder;
-            fd_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+// The selected files in the order the loop takes them, less those that the catalog as it stands
+// makes duplicates and, where any record of the same name makes one, those whose name an earlier
+// selected file has: each of these is skipped unless the files before it fail to be added.
+std::vector<std::size_t> filesToRead(const catalog::Catalog& catalog,
+                                     const std::vector<FoundFile>& found,
+                                     const std::vector<std::size_t>& selected,
+                                     DuplicatePolicy policy, const DuplicateIndex& duplicates) {
+    std::vector<std::size_t> order;
+    order.reserve(selected.size());
+    std::unordered_set<std::string> namesBefore;
+    for (const std::size_t i : selected) {
+        if (i >= found.size())
+            continue;
+        if (policy == DuplicatePolicy::CheckNone ||
+            (policy == DuplicatePolicy::CheckNormal && catalog.empty())) {
+            order.push_back(i);
+            continue;
         }
-        return fd_;
+        std::string key = foldCase(found[i].name);
+        if (duplicates.isDuplicate(key, found[i]))
+            continue;
+        if (policy == DuplicatePolicy::CheckAll && !namesBefore.insert(std::move(key)).second)
+            continue;
+        order.push_back(i);
     }
-
-private:
-    void close() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-    std::string path_;
-    int fd_ = -1;
-};
-
-// Reads tag and playing time through one open file. nullopt when the file cannot be read.
-std::optional<std::string> readTagAndTime(ScanContext& context, CurrentFolder& folder,
-                                          const FoundFile& file) {
-    try {
-        const int folderFd = folder.descriptor(file.folder);
-        const tags::Mp3File mp3 =
-            folderFd >= 0
-                ? tags::Mp3File(folderFd, file.name, file.fullName(), tags::Mp3File::Mode::Read)
-                : tags::Mp3File(file.fullName(), tags::Mp3File::Mode::Read);
-        context.mp3Info.readFrom(mp3);
-        return EstimatePlayingTime(mp3, context.timeSeparator, context.mp3Info.Valid());
-    } catch (const tags::TagIoError&) {
-        return std::nullopt;
-    }
+    return order;
 }
 
 std::string failureText(const FoundFile& file) {
@@ -167,8 +148,13 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
 
     catalog.reserve(catalog.count() + selected.size());
     outcome.added.reserve(selected.size());
-    CurrentFolder folder;
     const commands::ScopedBusyCursor busy(context.ui);
+    // The files are read on a second thread while this one adds the records; the reading thread
+    // leaves out what will surely be skipped as a duplicate, and a file it left out that proves
+    // not to be one after all is read here.
+    ReadAhead readAhead(found, filesToRead(catalog, found, selected, policy, duplicates));
+    FoundFileReader reader;
+    std::string path;
     for (const std::size_t i : selected) {
         if (i >= found.size())
             continue;
@@ -176,14 +162,22 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
         status.assign(retrieving);
         status += file.name;
         context.ui.setStatus(status);
+        const bool wasReadAhead = readAhead.next() == i;
         std::string key =
             policy == DuplicatePolicy::CheckNone ? std::string() : foldCase(file.name);
         if (duplicates.isDuplicate(key, file)) {
+            if (wasReadAhead)
+                readAhead.take();
             outcome.skipped.push_back(i);
             continue;
         }
-        const auto time = readTagAndTime(context, folder, file);
-        if (!time) {
+        const FileReading reading = wasReadAhead ? readAhead.take() : reader.read(file);
+        const bool read = reading.opened && !reading.tag.failed;
+        if (reading.opened) {
+            path.assign(file.folder).append(file.name);
+            context.mp3Info.accept(path, reading.tag);
+        }
+        if (!read) {
             outcome.failed.push_back(i);
             if (context.ui.ask(commands::MessageKind::Error, commands::Buttons::OkAbort,
                                failureText(file)) == commands::Answer::Abort) {
@@ -193,7 +187,10 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
             continue;
         }
         const std::size_t index = catalog.count();
-        catalog.append(MakeScanRecord(context.mp3Info, file, *time, disk, serial, index));
+        const std::string time = reading.seconds
+                                     ? formatPlayingTime(*reading.seconds, context.timeSeparator)
+                                     : std::string(kUnknownPlayingTime);
+        catalog.append(MakeScanRecord(context.mp3Info, file, time, disk, serial, index));
         duplicates.note(std::move(key), index);
         outcome.added.push_back(i);
     }

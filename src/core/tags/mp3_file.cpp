@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "core/tags/tag_io_error.h"
 
@@ -25,6 +27,30 @@ Mp3File::Mp3File(int folderFd, const std::string& name, std::string path, Mode m
     // A folder walk has just found this name to be a regular file, so the size is taken by
     // seeking to the end, cheaper than a full stat. Should it have become a pipe or a device
     // meanwhile, the seek or the first read fails.
+    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    if (end < 0)
+        fail(errno);
+    size_ = static_cast<std::uint64_t>(end);
+}
+
+Mp3File::Mp3File(int folderFd, const std::string& name, std::string path, std::span<char> head)
+    : path_(std::move(path)) {
+    openat(folderFd, name.c_str(), Mode::Read);
+    ssize_t n = 0;
+    do {
+        n = ::pread(fd_, head.data(), head.size(), 0);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        // Reported by the first read, as a file that opens but cannot be read always was.
+        headError_ = errno;
+    } else {
+        head_ = head.first(static_cast<std::size_t>(n));
+        if (head_.size() < head.size()) {
+            size_ = head_.size();
+            return;
+        }
+    }
+    // As above: a walk has just found a regular file, so seeking to the end gives the size.
     const off_t end = ::lseek(fd_, 0, SEEK_END);
     if (end < 0)
         fail(errno);
@@ -69,7 +95,13 @@ void Mp3File::fail(int errorNumber) const {
 }
 
 std::size_t Mp3File::readAt(std::uint64_t offset, std::span<char> out) const {
+    if (headError_ != 0)
+        fail(headError_);
     std::size_t done = 0;
+    if (offset < head_.size()) {
+        done = std::min<std::uint64_t>(out.size(), head_.size() - offset);
+        std::memcpy(out.data(), head_.data() + offset, done);
+    }
     // Nothing lies past the size seen at opening; asking would cost a read that returns 0.
     while (done < out.size() && offset + done < size_) {
         const ssize_t n =

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "core/tags/id3v1_block.h"
 #include "core/tags/tag_io_error.h"
 
@@ -18,7 +20,33 @@ bool endsWithTag(const Mp3File& file) {
     return hasId3v1Marker(std::string_view(marker, sizeof marker));
 }
 
+// The tag block of an open file; TagIoError when it cannot be read. A file shorter than a tag
+// cannot be read as one: an input/output failure, like the failed seek before the file's start
+// that it amounts to.
+Id3v1Block readRawBlock(const Mp3File& file) {
+    if (file.size() < kId3v1Size)
+        throw TagIoError(EINVAL, file.path());
+    Id3v1Block block;
+    file.readExactly(file.size() - kId3v1Size, block);
+    return block;
+}
+
+std::optional<Id3v1Tag> readBlock(const Mp3File& file) {
+    const Id3v1Block block = readRawBlock(file);
+    return parseId3v1(std::string_view(block.data(), block.size()));
+}
+
 }  // namespace
+
+TagRead readTag(const Mp3File& file) {
+    TagRead read;
+    try {
+        read.block = readRawBlock(file);
+    } catch (const TagIoError&) {
+        read.failed = true;
+    }
+    return read;
+}
 
 void TMP3Info::fire(const Event& event) {
     if (event)
@@ -36,33 +64,34 @@ void TMP3Info::applyGenre(std::uint8_t value) {
 }
 
 void TMP3Info::setFilename(std::string_view path) {
-    filename_ = path;
-    saved_ = false;
-    valid_ = true;
+    startRead(path);
     if (!fileExists(filename_)) {
         valid_ = false;
         reportError(kFileMissingText);
         return;
     }
     Mp3File file(filename_, Mp3File::Mode::Read);
-    readBlock(file);
+    applyTag(readBlock(file));
 }
 
 void TMP3Info::readFrom(const Mp3File& file) {
-    filename_ = file.path();
-    saved_ = false;
-    valid_ = true;
-    readBlock(file);
+    startRead(file.path());
+    applyTag(readBlock(file));
 }
 
-void TMP3Info::readBlock(const Mp3File& file) {
-    // A file shorter than a tag cannot be read as one: an input/output failure, like the
-    // failed seek before the file's start that it amounts to.
-    if (file.size() < kId3v1Size)
-        throw TagIoError(EINVAL, file.path());
-    Id3v1Block block;
-    file.readExactly(file.size() - kId3v1Size, block);
-    auto tag = parseId3v1(std::string_view(block.data(), block.size()));
+void TMP3Info::accept(std::string_view path, const TagRead& read) {
+    startRead(path);
+    if (!read.failed)
+        applyTag(parseId3v1(std::string_view(read.block.data(), read.block.size())));
+}
+
+void TMP3Info::startRead(std::string_view path) {
+    filename_ = path;
+    saved_ = false;
+    valid_ = true;
+}
+
+void TMP3Info::applyTag(std::optional<Id3v1Tag>&& tag) {
     if (!tag) {
         valid_ = false;
         title_.clear(), artist_.clear(), album_.clear(), comment_.clear(), year_.clear();

@@ -3,14 +3,28 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/tags/genres.h"
+#include "core/tags/id3v1_block.h"
 #include "core/tags/mp3_file.h"
 
 namespace tunarium::tags {
+
+// One file's tag block as read apart from any component (on a reading thread, say), to be handed
+// to the component later with TMP3Info::accept.
+struct TagRead {
+    bool failed = false;  // the file opened but its last 128 bytes could not be read
+    Id3v1Block block{};
+    // True when the block holds a tag (begins with the marker).
+    bool tagged() const { return !failed && hasId3v1Marker({block.data(), block.size()}); }
+};
+
+// Reads the tag block through an open file; never throws for the file's own failures.
+TagRead readTag(const Mp3File& file);
 
 // Texts are UTF-8 in the program and Windows-1252 in the tag. Outcomes are reported through
 // Valid, Saved, Error and onError; failures of the file system itself (unreadable, locked, too
@@ -35,6 +49,9 @@ public:
     void setFilename(std::string_view path);
     // The same read through a file the caller has already opened (one open per scanned file).
     void readFrom(const Mp3File& file);
+    // Takes the block of `path` read elsewhere: the same state and events as readFrom of that
+    // file, a failed read leaving what a TagIoError from readFrom leaves (and raising nothing).
+    void accept(std::string_view path, const TagRead& read);
 
     const std::string& Artist() const { return artist_; }
     const std::string& Title() const { return title_; }
@@ -67,7 +84,8 @@ private:
     void reportError(std::string_view text);
     void applyGenre(std::uint8_t value);
     void setText(std::string& field, std::string_view value, std::size_t width);
-    void readBlock(const Mp3File& file);
+    void startRead(std::string_view path);
+    void applyTag(std::optional<Id3v1Tag>&& tag);
     bool mayWrite();
 
     std::string filename_;

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/scan/playing_time.h"
+#include "core/tags/tag_io_error.h"
 #include "support/fake_volumes.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
@@ -226,6 +229,134 @@ TEST(ScanEngine, DiskIdentityComesFromTheLastFoundEntry) {
     AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckNone);
     EXPECT_EQ(s.column(Field::Disk), (std::vector<std::string>{"STICK", "STICK"}));
     EXPECT_EQ(s.column(Field::Serial), (std::vector<std::string>{"99AA-0001", "99AA-0001"}));
+}
+
+// What adding `found` one file after another gives, each file opened by its full name, with
+// the component's events in order: the records, the failures and the component's story.
+struct OneByOne {
+    std::vector<catalog::Record> records;
+    std::vector<std::size_t> failed;
+    std::vector<std::string> events;
+};
+
+OneByOne readOneByOne(const std::vector<FoundFile>& found, std::string_view disk,
+                      std::string_view serial) {
+    OneByOne out;
+    tags::TMP3Info info;
+    info.onChangeFile = [&](tags::TMP3Info& i) { out.events.push_back("read " + i.Filename()); };
+    info.onError = [&](tags::TMP3Info& i) { out.events.push_back(i.Error() + i.Filename()); };
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        std::optional<std::string> time;
+        try {
+            const tags::Mp3File file(found[i].fullName(), tags::Mp3File::Mode::Read);
+            info.readFrom(file);
+            time = EstimatePlayingTime(file, ":", info.Valid());
+        } catch (const tags::TagIoError&) {
+        }
+        if (!time) {
+            out.failed.push_back(i);
+            continue;
+        }
+        out.records.push_back(
+            MakeScanRecord(info, found[i], *time, disk, serial, out.records.size()));
+    }
+    return out;
+}
+
+// Files of every size around the bytes taken at opening, with and without a tag, short ones
+// and one that vanishes after the search; more of them than the reading thread may hold.
+TEST(ScanEngine, FilesReadAheadGiveWhatReadingOneByOneGives) {
+    ScanBench s;
+    const std::string tagged = fixture("tagged_v1.mp3");
+    const std::string tag = tagged.substr(tagged.size() - 128);
+    const std::string plain = fixture("mpeg1_cbr32_plain.mp3");
+    const std::string picture = fixture("id3v2_picture.mp3");
+    const std::vector<std::string> contents = {
+        tagged.substr(0, 4095 - 128) + tag,
+        tagged.substr(0, 4096 - 128) + tag,
+        tagged.substr(0, 4097 - 128) + tag,
+        tagged,
+        plain.substr(0, 4096),
+        plain.substr(0, 4097),
+        plain,
+        picture,
+        tag,
+        "short",  // shorter than a tag: cannot be read
+        "",
+    };
+    for (std::size_t i = 0; i < 1300; ++i) {
+        s.dir.write("f" + std::to_string(i % 3) + "/" + std::to_string(i) + ".mp3",
+                    contents[i % contents.size()]);
+    }
+    const auto found = SearchFolders(s.dir.path().string());
+    ASSERT_EQ(found.size(), 1300u);
+    fs::remove(found[700].fullName());
+    const OneByOne expected = readOneByOne(found, "MUSIC", "1A2B-3C4D");
+
+    std::vector<std::string> events;
+    s.info.onChangeFile = [&](tags::TMP3Info& i) { events.push_back("read " + i.Filename()); };
+    s.info.onError = [&](tags::TMP3Info& i) { events.push_back(i.Error() + i.Filename()); };
+    const auto outcome = AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckNone);
+
+    EXPECT_EQ(s.session.catalog.records(), expected.records);
+    EXPECT_EQ(outcome.failed, expected.failed);
+    EXPECT_EQ(outcome.added.size(), expected.records.size());
+    EXPECT_EQ(events, expected.events);
+    ASSERT_EQ(s.ui.messages.size(), expected.failed.size());
+    for (std::size_t k = 0; k < expected.failed.size(); ++k) {
+        EXPECT_EQ(s.ui.messages[k].text,
+                  "Unable to retrieve informations from : " + found[expected.failed[k]].name +
+                      ".\nIs it a broken download ?");
+    }
+    EXPECT_EQ(s.ui.statuses.size(), found.size());
+    EXPECT_EQ(s.ui.statuses.back(), "Retrieving informations from " + found.back().name);
+    EXPECT_EQ(s.info.Filename(), found.back().fullName());
+}
+
+TEST(ScanEngine, AbortInTheMiddleOfManyFilesStopsThere) {
+    ScanBench s;
+    const std::string audio = fixture("tagged_v1.mp3");
+    std::vector<FoundFile> found;
+    for (std::size_t i = 0; i < 2000; ++i) {
+        const std::string name = std::to_string(i) + ".mp3";
+        s.dir.write(name, i == 10 || i == 600 || i == 900 ? std::string("short") : audio);
+        found.push_back({name, s.folder(), 1});
+    }
+    s.ui.answers = {Answer::Ok, Answer::Abort};
+    const auto outcome = AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckNone);
+    EXPECT_TRUE(outcome.aborted);
+    EXPECT_EQ(outcome.failed, (std::vector<std::size_t>{10, 600}));
+    EXPECT_EQ(s.session.catalog.count(), 599u);
+    EXPECT_EQ(s.ui.messages.size(), 2u);
+    EXPECT_EQ(s.ui.statuses.back(), "Retrieving informations from 600.mp3");
+    // The component was last given the file that failed.
+    EXPECT_EQ(s.info.Filename(), found[600].fullName());
+    EXPECT_TRUE(s.info.Valid());
+}
+
+// Where any record of a name makes a duplicate, a later file of a name met before is skipped
+// unread, unless the earlier one could not be added.
+TEST(ScanEngine, SameNameRuleReadsALaterFileWhenTheFirstFailed) {
+    struct Case {
+        const char* what;
+        std::string first;
+        std::vector<std::string> added;
+        std::size_t skipped;
+    } cases[] = {
+        {"first added", fixture("tagged_v1.mp3"), {"Song.mp3"}, 1},
+        {"first failed", "short", {"song.MP3"}, 0},
+    };
+    for (const auto& c : cases) {
+        ScanBench s;
+        s.dir.write("a/Song.mp3", c.first);
+        s.dir.write("b/song.MP3", fixture("mpeg1_cbr32_plain.mp3"));
+        const std::vector<FoundFile> found = {{"Song.mp3", s.folder("a/"), 1},
+                                              {"song.MP3", s.folder("b/"), 1}};
+        const auto outcome = AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckAll);
+        EXPECT_EQ(s.column(Field::Filename), c.added) << c.what;
+        EXPECT_EQ(outcome.skipped.size(), c.skipped) << c.what;
+        EXPECT_EQ(s.column(Field::Time), std::vector<std::string>{"00:00:03"}) << c.what;
+    }
 }
 
 }  // namespace
