@@ -46,7 +46,12 @@ struct Fixture {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    std::string path(const char* name) const { return "'" + (folder / name).string() + "'"; }
+    // Built by appending: "'" + string trips a false -Wrestrict in g++ 12 at -O3.
+    std::string path(const char* name) const {
+        std::string quoted = "'";
+        quoted.append((folder / name).string()).append("'");
+        return quoted;
+    }
 };
 
 Fixture& fixture() {

@@ -83,7 +83,7 @@ inline catalog::Record generateRecord(std::size_t index, std::uint64_t seed = 1)
                         " Vol. " + std::to_string(albumNo + 1);
     std::string title = std::string(rnd.pick(kWords)) + " " + std::string(rnd.pick(kWords));
     if (rnd.below(2) == 0)
-        title += " " + std::string(rnd.pick(kWords));
+        title.append(" ").append(rnd.pick(kWords));  // not " " + string: g++ 12 -O3 -Wrestrict
     const std::size_t track = rnd.below(20) + 1;
     const bool onCd = rnd.below(8) == 0;
     const std::string_view disk = onCd ? kDisks[6 + rnd.below(2)] : kDisks[rnd.below(6)];
