@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/container/tlzrw1.h"
 #include "core/media/media_watcher.h"
 #include "gui/dialogs/scan_folder_dialog.h"
 #include "gui/dialogs/tpreferences.h"
@@ -413,6 +414,30 @@ private Q_SLOTS:
                  QKeySequence(QStringLiteral("Ctrl+F5")));
         w.actions().refreshAvailability->trigger();
         QCOMPARE(std::string(w.session().catalog[0][catalog::Field::Available]), std::string("1"));
+    }
+
+    void aCatalogOfTheWindowsProgramLoadsWithItsRecordsUnavailable() {
+        TempDir dir;
+        // Windows-1252 text ("Café" with 0xE9) and a Windows path, packed as that program does.
+        const fs::path text =
+            dir.write("windows.txt",
+                      "1|Caf\xe9 Tacuba|Re|Ojal\xe1|Rock|1994||01.mp3|C:\\Music\\Re\\|"
+                      "MUSIC|    4000 KB|00:04:10|        3|0||1A2B-3C4D||\r\n");
+        container::Tlzrw1 comp;
+        comp.InputFile = text.string();
+        comp.OutputFile = (dir / "windows.tdb").string();
+        comp.CompressMode = container::TCompressMode::Fast;
+        comp.Compress();
+
+        Fixture f(dir, {q(dir / "windows.tdb")});
+        TMain& w = *f.window;
+        QCOMPARE(w.session().catalog.count(), 1u);
+        QCOMPARE(
+            QString::fromStdString(std::string(w.session().catalog[0][catalog::Field::Artist])),
+            QStringLiteral("Café Tacuba"));
+        QCOMPARE(std::string(w.session().catalog[0][catalog::Field::Available]), std::string("-1"));
+        QVERIFY(!w.session().modified);
+        QCOMPARE(columnTexts(w, 3), QStringList{QStringLiteral("Ojalá")});
     }
 
     void openingAPlainTextCatalogAsksThenImportsItModified() {
