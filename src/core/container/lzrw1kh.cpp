@@ -26,6 +26,8 @@ inline std::uint32_t hashOf(const std::uint8_t* p) {
 static_assert(std::endian::native == std::endian::little,
               "matchLength counts bytes from the low end");
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+
 std::uint64_t load8(const std::uint8_t* p) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
@@ -64,7 +66,9 @@ TLZR::TLZR() : hash_(new (std::nothrow) std::int16_t[kHashEntries]) {
 }
 
 std::size_t TLZR::Compression(const std::uint8_t* source, std::size_t n, std::uint8_t* dest) {
-    std::fill_n(hash_.get(), kHashEntries, std::int16_t{-1});
+    // A local copy: stores through `dest` may alias anything, so a member would be reloaded.
+    std::int16_t* const hash = hash_.get();
+    std::fill_n(hash, kHashEntries, std::int16_t{-1});
     dest[0] = kFlagCompressed;
     std::size_t x = 0;
     std::size_t y = 3;
@@ -80,11 +84,13 @@ std::size_t TLZR::Compression(const std::uint8_t* source, std::size_t n, std::ui
             items = 0;
         }
         const std::uint8_t current = source[x];
-        // Most positions start no run: one compare settles them.
+        // Only runs of kMinRun bytes or more matter: two 8-byte compares rule out nearly every
+        // position without a data-dependent branch on doubled letters.
         std::size_t run = 1;
-        if (n - x > 1 && source[x + 1] == current) {
+        const bool roomForRun = n - x >= kMinRun;
+        if (!roomForRun ||
+            (load8(source + x) == kOnes * current && load8(source + x + 8) == kOnes * current)) {
             const std::size_t runLimit = std::min(kMaxRun, n - x);
-            run = 2;
             while (run < runLimit && source[x + run] == current) {
                 ++run;
             }
@@ -106,8 +112,8 @@ std::size_t TLZR::Compression(const std::uint8_t* source, std::size_t n, std::ui
             // literals without a probe.
             if (n - x >= kMinCopy) {
                 const std::uint32_t h = hashOf(source + x);
-                const std::int16_t previous = hash_[h];
-                hash_[h] = static_cast<std::int16_t>(x);
+                const std::int16_t previous = hash[h];
+                hash[h] = static_cast<std::int16_t>(x);
                 if (previous >= 0 && x - static_cast<std::size_t>(previous) < kWindow) {
                     length = matchLength(source + x, source + previous, std::min(kMaxCopy, n - x));
                     distance = x - static_cast<std::size_t>(previous);
