@@ -80,6 +80,18 @@ const char* nextBarOrCr(const char* p, const char* end) {
 bool hasFormatBreaker(std::string_view value) {
     const char* p = value.data();
     const char* const end = p + value.size();
+#ifdef __SSE2__
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(kValueSeparator)),
+                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'))),
+                         _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
+                                      _mm_cmpeq_epi8(block, _mm_set1_epi8(kEndOfTextMark))));
+        if (_mm_movemask_epi8(hits))
+            return true;
+    }
+#endif
     for (; end - p >= 8; p += 8) {
         const std::uint64_t w = load8(p);
         if (matchBytes(w, kValueSeparator) | matchBytes(w, '\r') | matchBytes(w, '\n') |
@@ -233,10 +245,13 @@ std::optional<CatalogTextResult> readText(std::string_view text, LineLayout layo
 // Writes one record's line at `out`, which has room for the untrimmed values, 17 separators and
 // CR LF; returns the end of what was written.
 char* writeLine(char* out, const Record& record) {
+    // The values lie back to back: one look over all of them spares most records a look per
+    // value.
+    const bool clean = !hasFormatBreaker(std::string_view(record.get(0).data(), record.textSize()));
     for (int i = 0; i < kFieldCount; ++i) {
         const std::string_view value = trimControls(record.get(i));
         std::memcpy(out, value.data(), value.size());
-        if (hasFormatBreaker(value)) {
+        if (!clean && hasFormatBreaker(value)) {
             std::string_view written(out, value.size());
             for (char* c = out; c < out + value.size(); ++c) {
                 if (breaksTheFormat(*c))
