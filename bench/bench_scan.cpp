@@ -88,16 +88,21 @@ void floorWalk(const std::string& dir, std::size_t& files) {
 
 // Walk, tag, time and record into `session`; the window would keep the catalog, so dropping it
 // afterwards is not part of the scan.
-std::size_t scanEngine(const std::string& dir, commands::Session& session) {
-    tags::TMP3Info info;
-    NullInteraction ui;
-    platform::LinuxVolumeLayer volumes;
+// The folder search as the scan command runs it, progress text included.
+std::vector<scan::FoundFile> search(const std::string& dir, NullInteraction& ui) {
     scan::SearchOptions options;
     options.onProcess = [&ui](std::string_view folder, std::size_t count, std::uint64_t sum) {
         ui.setStatus(scan::ProgressText(count, sum, folder));
     };
     options.processEvents = [&ui] { ui.processEvents(); };
-    const auto found = scan::SearchFolders(dir, options);
+    return scan::SearchFolders(dir, options);
+}
+
+std::size_t scanEngine(const std::string& dir, commands::Session& session) {
+    tags::TMP3Info info;
+    NullInteraction ui;
+    platform::LinuxVolumeLayer volumes;
+    const auto found = search(dir, ui);
     std::vector<std::size_t> selected(found.size());
     std::iota(selected.begin(), selected.end(), 0);
     scan::ScanContext context{session, ui, info, volumes};
@@ -146,8 +151,22 @@ void BM_ScanEngine(benchmark::State& state) {
         engineSeconds);
 }
 
+// The folder search alone, to show how the engine's time divides between searching and adding
+// (the adding reads the files on a second thread while the calling one makes the records).
+void BM_ScanWalk(benchmark::State& state) {
+    double best = 0;
+    measure(
+        state,
+        [](commands::Session&) {
+            NullInteraction ui;
+            return search(root(), ui).size();
+        },
+        best);
+}
+
 BENCHMARK(BM_ScanFloor)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanEngine)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanWalk)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <set>
 #include <utility>
 
@@ -33,27 +34,15 @@ public:
             ::close(fd);
             return;
         }
-        DIR* dir = ::fdopendir(fd);
-        if (!dir) {
-            ::close(fd);
-            return;
-        }
         // The whole listing first, in the order the file system gives it.
         Listing listing;
-        while (const dirent* e = ::readdir(dir)) {
-            const std::string_view entryName = e->d_name;
-            if (entryName == "." || entryName == "..")
-                continue;
-            listing.entries.emplace_back(listing.names.size(), e->d_type);
-            listing.names.append(entryName).push_back('\0');
-        }
-        const int dirFd = ::dirfd(dir);
+        list(fd, listing);
         for (const auto& [offset, type] : listing.entries) {
-            visit(dirFd, listing.names.c_str() + offset, type, folder);
+            visit(fd, listing.names.c_str() + offset, type, folder);
             if (options_.processEvents)
                 options_.processEvents();
         }
-        ::closedir(dir);
+        ::close(fd);
     }
 
 private:
@@ -77,10 +66,30 @@ private:
         }
     }
 
+    // The entries of the folder open as `fd`, read straight from the system into one buffer
+    // shared by all folders (a directory stream would take a buffer and a stat per folder).
+    void list(int fd, Listing& listing) {
+        for (;;) {
+            const ssize_t n = ::getdents64(fd, buffer_.data(), buffer_.size());
+            if (n <= 0)
+                return;  // the end, or a folder that cannot be listed further
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const dirent64*>(buffer_.data() + at);
+                at += e->d_reclen;
+                const std::string_view entryName = e->d_name;
+                if (entryName == "." || entryName == "..")
+                    continue;
+                listing.entries.emplace_back(listing.names.size(), e->d_type);
+                listing.names.append(entryName).push_back('\0');
+            }
+        }
+    }
+
     const SearchOptions& options_;
     std::vector<FoundFile>& found_;
     std::uint64_t sizeSum_ = 0;
     std::set<std::pair<dev_t, ino_t>> visited_;
+    alignas(8) std::array<char, 32 * 1024> buffer_;
 };
 
 }  // namespace

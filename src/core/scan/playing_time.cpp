@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -36,13 +37,17 @@ bool hasId3v1(const tags::Mp3File& file) {
 std::optional<std::uint64_t> estimateSeconds(const tags::Mp3File& file,
                                              std::optional<bool> endsWithId3v1) {
     std::array<char, kHeadSize> head;
-    const std::size_t headLength = file.readAt(0, head);
-    const std::uint64_t audioStart = id3v2TagSize(std::string_view(head.data(), headLength));
+    // The bytes the file took at opening serve when they are all there is to read here.
+    const std::span<const char> taken = file.head();
+    const bool takenServe = taken.size() >= kHeadSize || taken.size() == file.size();
+    const std::string_view first =
+        takenServe ? std::string_view(taken.data(), std::min(taken.size(), kHeadSize))
+                   : std::string_view(head.data(), file.readAt(0, head));
+    const std::uint64_t audioStart = id3v2TagSize(first);
     // A small ID3v2 tag leaves the first frames inside the bytes already read.
-    std::string_view bytes =
-        audioStart < headLength
-            ? std::string_view(head.data() + audioStart, headLength - audioStart)
-            : std::string_view(head.data(), file.readAt(audioStart, head));
+    std::string_view bytes = audioStart < first.size()
+                                 ? first.substr(audioStart)
+                                 : std::string_view(head.data(), file.readAt(audioStart, head));
 
     // Most files show their first frame within the first few KiB; look further only when not.
     auto found = findFirstFrame(bytes);
@@ -79,15 +84,18 @@ std::optional<std::uint64_t> estimateSeconds(const tags::Mp3File& file,
 namespace {
 
 void appendTwoDigitsAtLeast(std::string& out, std::uint64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     if (value < 10)
         out.push_back('0');
-    out += std::to_string(value);
+    out.append(digits, end);
 }
 
 }  // namespace
 
 std::string formatPlayingTime(std::uint64_t seconds, std::string_view separator) {
     std::string out;
+    out.reserve(6 + 2 * separator.size());
     appendTwoDigitsAtLeast(out, seconds / 3600);
     out += separator;
     appendTwoDigitsAtLeast(out, seconds % 3600 / 60);

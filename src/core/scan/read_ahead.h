@@ -1,6 +1,8 @@
 // Reading the files a scan adds: one file at a time, or ahead of the adding loop on a thread.
 #pragma once
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +32,11 @@ public:
     FoundFileReader() = default;
     FoundFileReader(const FoundFileReader&) = delete;
     FoundFileReader& operator=(const FoundFileReader&) = delete;
-    ~FoundFileReader() { closeFolder(); }
+    ~FoundFileReader() {
+        closeFolder();
+        if (parentFd_ >= 0)
+            ::close(parentFd_);
+    }
 
     FileReading read(const FoundFile& file);
 
@@ -38,8 +44,10 @@ private:
     int folderDescriptor(const std::string& folder);
     void closeFolder();
 
-    std::string folder_;
+    std::string folder_;  // the folder open as folderFd_
     int folderFd_ = -1;
+    std::string parent_;  // the folder above it, open as parentFd_
+    int parentFd_ = -1;
 };
 
 // A count that one thread raises and one other thread waits on. The raiser wakes the waiter only

@@ -29,10 +29,12 @@ std::string foldCase(std::string_view s) {
 // scan of many files does not search the whole catalog once per file.
 class DuplicateIndex {
 public:
-    DuplicateIndex(const catalog::Catalog& catalog, DuplicatePolicy policy)
+    DuplicateIndex(const catalog::Catalog& catalog, DuplicatePolicy policy,
+                   std::size_t expectedAdditions)
         : catalog_(catalog), policy_(policy) {
         if (policy_ == DuplicatePolicy::CheckNone)
             return;
+        firstWithName_.reserve(catalog.count() + expectedAdditions);
         for (std::size_t i = 0; i < catalog.count(); ++i)
             note(i);
     }
@@ -142,7 +144,7 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
     const std::string disk = media::DiskLabelOfPath(context.volumes, lastFolder);
     const std::string serial = media::DiskSerialOfPath(context.volumes, lastFolder);
     catalog::Catalog& catalog = context.session.catalog;
-    DuplicateIndex duplicates(catalog, policy);
+    DuplicateIndex duplicates(catalog, policy, selected.size());
     const std::string_view retrieving = commands::Message(commands::kMsgRetrieving);
     std::string status;
 

@@ -1,5 +1,7 @@
 #include "core/scan/scan_texts.h"
 
+#include <charconv>
+
 #include "core/commands/messages.h"
 #include "core/text/decimal.h"
 
@@ -14,7 +16,14 @@ std::uint64_t divideRoundHalfEven(std::uint64_t value, std::uint64_t divisor) {
 }
 
 std::string SizeText(std::uint64_t bytes) {
-    return text::padLeft(std::to_string(divideRoundHalfEven(bytes, 1024)), 8) + " KB";
+    // Made in place, as the scan makes one per file: the digits right-aligned in 8, then " KB".
+    char digits[24];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, divideRoundHalfEven(bytes, 1024)).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    std::string out(length < 8 ? 8 - length : 0, ' ');
+    out.append(digits, length).append(" KB");
+    return out;
 }
 
 std::string SizeSumText(std::uint64_t bytes) {
