@@ -285,8 +285,10 @@ TEST(ScanEngine, FilesReadAheadGiveWhatReadingOneByOneGives) {
         "",
     };
     for (std::size_t i = 0; i < 1300; ++i) {
-        s.dir.write("f" + std::to_string(i % 3) + "/" + std::to_string(i) + ".mp3",
-                    contents[i % contents.size()]);
+        // Folders side by side and one inside another, so that each is reached differently.
+        const std::string folder =
+            std::string(i % 4 == 3 ? "f1/deeper/" : "") + "f" + std::to_string(i % 3) + "/";
+        s.dir.write(folder + std::to_string(i) + ".mp3", contents[i % contents.size()]);
     }
     const auto found = SearchFolders(s.dir.path().string());
     ASSERT_EQ(found.size(), 1300u);
