@@ -1,45 +1,46 @@
-// The scan's interaction: the window's own, with events handled at every progress step.
+// The scan's interaction: the window's own, with the status line kept up to date cheaply and
+// pending events handled at every progress step.
 #pragma once
+
+#include <QElapsedTimer>
+#include <string>
 
 #include "gui/qt_interaction.h"
 
 namespace tunarium::gui {
 
-// The scan's view of the window's interaction: every status line change (one per folder
-// searched, one per file added) also lets pending events run, so the window stays painted
-// and shows the progress through the whole scan. The refresh that ends the scan still goes
-// through the window's own interaction and handles no events in its middle.
+// The scan changes the status line once per folder searched and once per file added, and
+// Qt's status bar repaints itself at once on every change. Here the line changes at most
+// some 60 times a second, the latest text winning, and shows the last text before anything
+// else happens (a question, the results dialog, the end of a busy stretch). Every change also
+// lets pending events run, so the window stays painted through the whole scan. The refresh
+// that ends the scan still goes through the window's own interaction, handling no events.
 class ScanProgressInteraction : public commands::UserInteraction {
 public:
     explicit ScanProgressInteraction(QtInteraction& window) : window_(window) {}
+    ~ScanProgressInteraction() override { showPendingStatus(); }
+    ScanProgressInteraction(const ScanProgressInteraction&) = delete;
+    ScanProgressInteraction& operator=(const ScanProgressInteraction&) = delete;
 
     commands::Answer ask(commands::MessageKind kind, commands::Buttons buttons,
-                         std::string_view text) override {
-        return window_.ask(kind, buttons, text);
-    }
-    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions& o) override {
-        return window_.chooseOpenFile(o);
-    }
-    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions& o) override {
-        return window_.chooseSaveFile(o);
-    }
+                         std::string_view text) override;
+    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions& o) override;
+    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions& o) override;
     std::optional<commands::ScanFolderChoice> chooseScanFolder(
-        const commands::ScanFolderOptions& o) override {
-        return window_.chooseScanFolder(o);
-    }
+        const commands::ScanFolderOptions& o) override;
     std::optional<commands::ScanResultsChoice> chooseScanResults(
-        const std::vector<std::string>& lines) override {
-        return window_.chooseScanResults(lines);
-    }
-    void setStatus(std::string_view text) override {
-        window_.setStatus(text);
-        window_.processEvents();
-    }
-    void setBusy(bool busy) override { window_.setBusy(busy); }
-    void processEvents() override { window_.processEvents(); }
+        const std::vector<std::string>& lines) override;
+    void setStatus(std::string_view text) override;
+    void setBusy(bool busy) override;
+    void processEvents() override;
 
 private:
+    void showPendingStatus();
+
     QtInteraction& window_;
+    QElapsedTimer sinceShown_;
+    std::string pending_;
+    bool hasPending_ = false;
 };
 
 }  // namespace tunarium::gui

@@ -12,6 +12,7 @@
 
 #include "core/commands/session.h"
 #include "core/media/media_watcher.h"
+#include "core/media/volume_layer.h"
 #include "core/settings/settings.h"
 #include "core/tags/mp3_info.h"
 #include "core/views/main_view.h"
@@ -22,10 +23,6 @@
 #include "gui/main_menus.h"
 #include "gui/main_toolbar.h"
 #include "gui/qt_interaction.h"
-
-namespace tunarium::media {
-class VolumeLayer;
-}
 
 namespace tunarium::gui {
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
 #include "gui/qt_interaction.h"
+#include "gui/scan_progress_interaction.h"
 
 using namespace tunarium;
 using commands::Answer;
@@ -104,6 +106,30 @@ private Q_SLOTS:
                  QStringLiteral("Tunarium files (*.tdb *.TDB)"));
         QCOMPARE(gui::qtNameFilter("Web Page|*.htm;*.html|All files (*.*)|*.*"),
                  QStringLiteral("Web Page (*.htm *.HTM *.html *.HTML);;All files (*)"));
+    }
+
+    void scanProgressShowsItsFirstAndLastTextsWhateverCameBetween() {
+        QStatusBar bar;
+        gui::QtInteraction window(nullptr);
+        window.setStatusBar(&bar);
+        gui::ScanProgressInteraction ui(window);
+
+        ui.setBusy(true);
+        ui.setStatus("Retrieving informations from 1.mp3");
+        QCOMPARE(bar.currentMessage(), QStringLiteral("Retrieving informations from 1.mp3"));
+        for (int i = 2; i <= 20000; ++i)
+            ui.setStatus("Retrieving informations from " + std::to_string(i) + ".mp3");
+        ui.setBusy(false);
+        QCOMPARE(bar.currentMessage(), QStringLiteral("Retrieving informations from 20000.mp3"));
+        QCOMPARE(window.busyDepth(), 0);
+
+        // A question shows where the work stands first.
+        ui.setStatus("3 Files found [12 KB] - Scanning dir: /music/");
+        ui.setStatus("");
+        BoxScript box{QStringLiteral("OK"), {}, {}, {}};
+        box.arm();
+        ui.ask(MessageKind::Error, Buttons::Ok, "Sorry, no files found.");
+        QCOMPARE(bar.currentMessage(), QString());
     }
 };
 
