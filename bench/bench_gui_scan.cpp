@@ -38,24 +38,8 @@ using namespace tunarium;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-std::string treeRoot() {
-    if (const char* given = std::getenv("TUNARIUM_SCAN_TREE"))
-        return given;
-    const char* files = std::getenv("TUNARIUM_SCAN_FILES");
-    const std::size_t count = files ? std::strtoull(files, nullptr, 10) : 100000;
-    const auto root = fs::temp_directory_path() / ("tunarium-scan-tree-" + std::to_string(count));
-    const auto done = root / ".complete";
-    if (!fs::exists(done)) {
-        fs::remove_all(root);
-        std::fprintf(stderr, "making %zu files below %s...\n", count, root.c_str());
-        bench::makeMp3Tree(root / "music", count);
-        std::ofstream(done) << count << '\n';
-    }
-    return (root / "music").string();
-}
-
 const std::string& root() {
-    static const std::string r = treeRoot();
+    static const std::string r = bench::scanTreeRoot();
     return r;
 }
 

@@ -33,25 +33,8 @@ using namespace tunarium;
 
 using NullInteraction = bench::QuietInteraction;
 
-std::string treeRoot() {
-    if (const char* given = std::getenv("TUNARIUM_SCAN_TREE"))
-        return given;
-    const char* files = std::getenv("TUNARIUM_SCAN_FILES");
-    const std::size_t count = files ? std::strtoull(files, nullptr, 10) : 100000;
-    const auto root =
-        std::filesystem::temp_directory_path() / ("tunarium-scan-tree-" + std::to_string(count));
-    const auto done = root / ".complete";
-    if (!std::filesystem::exists(done)) {
-        std::filesystem::remove_all(root);
-        std::fprintf(stderr, "making %zu files below %s...\n", count, root.c_str());
-        bench::makeMp3Tree(root / "music", count);
-        std::ofstream(done) << count << '\n';
-    }
-    return (root / "music").string();
-}
-
 const std::string& root() {
-    static const std::string r = treeRoot();
+    static const std::string r = bench::scanTreeRoot();
     return r;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/tags/id3v1_block.h"
@@ -53,6 +55,25 @@ inline std::size_t makeMp3Tree(const std::filesystem::path& root, std::size_t co
         }
     }
     return written;
+}
+
+// The scan benchmarks' tree: TUNARIUM_SCAN_TREE when set, else one made once under the
+// temporary folder with TUNARIUM_SCAN_FILES files (default 100000) and reused afterwards.
+inline std::string scanTreeRoot() {
+    if (const char* given = std::getenv("TUNARIUM_SCAN_TREE"))
+        return given;
+    const char* files = std::getenv("TUNARIUM_SCAN_FILES");
+    const std::size_t count = files ? std::strtoull(files, nullptr, 10) : 100000;
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tunarium-scan-tree-" + std::to_string(count));
+    const auto done = root / ".complete";
+    if (!std::filesystem::exists(done)) {
+        std::filesystem::remove_all(root);
+        std::fprintf(stderr, "making %zu files below %s...\n", count, root.c_str());
+        makeMp3Tree(root / "music", count);
+        std::ofstream(done) << count << '\n';
+    }
+    return (root / "music").string();
 }
 
 }  // namespace tunarium::bench
