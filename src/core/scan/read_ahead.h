@@ -88,8 +88,8 @@ private:
     };
     void run(const std::stop_token& stop);
 
-    static constexpr std::size_t kWindow = 512;
-    static constexpr std::size_t kBatch = 64;
+    static constexpr std::size_t kWindow = 1024;
+    static constexpr std::size_t kBatch = 256;
     const std::vector<FoundFile>& found_;
     const std::vector<std::size_t> order_;
     FoundFileReader reader_;
