@@ -13,6 +13,12 @@
 
 namespace tunarium::scan {
 
+FoundFileReader::~FoundFileReader() {
+    closeFolder();
+    if (parentFd_ >= 0)
+        ::close(parentFd_);
+}
+
 int FoundFileReader::folderDescriptor(const std::string& folder) {
     if (folder == folder_)
         return folderFd_;

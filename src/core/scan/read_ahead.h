@@ -1,8 +1,6 @@
 // Reading the files a scan adds: one file at a time, or ahead of the adding loop on a thread.
 #pragma once
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -32,11 +30,7 @@ public:
     FoundFileReader() = default;
     FoundFileReader(const FoundFileReader&) = delete;
     FoundFileReader& operator=(const FoundFileReader&) = delete;
-    ~FoundFileReader() {
-        closeFolder();
-        if (parentFd_ >= 0)
-            ::close(parentFd_);
-    }
+    ~FoundFileReader();
 
     FileReading read(const FoundFile& file);
 

@@ -36,6 +36,9 @@ struct ScanOutcome {
 // and serial are taken once, from the folder of the last found entry. A file that cannot be read is
 // not added; the user is told and chooses OK (go on) or Abort (stop; what was added stays). Shows
 // the busy cursor and the status line; the refresh with its availability check is the caller's.
+// The files are read on a second thread a little ahead of the loop; the session, the interaction
+// and the tag component (with its events) are used on the calling thread only, and no thread is
+// left running on return.
 ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& found,
                           const std::vector<std::size_t>& selected, DuplicatePolicy policy);
 
