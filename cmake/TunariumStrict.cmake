@@ -2,6 +2,11 @@
 function(tunarium_strict target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wpedantic -Wshadow
                                              -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual)
+    # g++ 12 at -O3 reports -Wrestrict inside libstdc++'s own std::string assignment
+    # (GCC bug 105651), a false positive that turns a plain Release build into an error.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 # Fails the configure step when a target that must stay free of Qt links it.
