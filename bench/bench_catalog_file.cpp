@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalog_generator.h"
+#include "quiet_interaction.h"
 #include "core/catalog/catalog_text.h"
 #include "core/commands/catalog_file_commands.h"
 #include "core/container/container_memory.h"
@@ -20,19 +21,6 @@ namespace {
 using namespace tunarium;
 
 constexpr std::size_t kRecords = 1'000'000;
-
-class Quiet : public commands::UserInteraction {
-public:
-    commands::Answer ask(commands::MessageKind, commands::Buttons, std::string_view) override {
-        return commands::Answer::Ok;
-    }
-    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions&) override {
-        return std::nullopt;
-    }
-};
 
 class NoViews : public commands::Refresher {
 public:
@@ -68,7 +56,7 @@ Fixture& fixture() {
 
 void BM_LoadCatalogFile(benchmark::State& state) {
     Fixture& f = fixture();
-    Quiet ui;
+    bench::QuietInteraction ui;
     NoViews views;
     for (auto _ : state) {
         auto session = std::make_unique<commands::Session>();
@@ -87,7 +75,7 @@ void BM_SaveCatalogFile(benchmark::State& state) {
     Fixture& f = fixture();
     commands::Session session;
     session.catalog = catalog::ReadCatalogText(f.text).catalog;
-    Quiet ui;
+    bench::QuietInteraction ui;
     NoViews views;
     commands::CatalogFileContext context{session, ui, views};
     const std::string target = (f.folder / "saved.tdb").string();
@@ -153,7 +141,7 @@ void BM_LoadedCatalogMemory(benchmark::State& state) {
         const auto heapBefore = ::mallinfo2();
         const std::size_t rssBefore = residentBytes();
         auto session = std::make_unique<commands::Session>();
-        Quiet ui;
+        bench::QuietInteraction ui;
         NoViews views;
         commands::CatalogFileContext context{*session, ui, views};
         if (!commands::LoadCatalog(context, f.catalogFile.string()))
