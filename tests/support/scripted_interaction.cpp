@@ -20,7 +20,8 @@ commands::Answer ScriptedInteraction::ask(commands::MessageKind kind, Buttons bu
 
 std::optional<std::string> ScriptedInteraction::nextFile(const commands::FileDialogOptions& o) {
     dialogs.push_back(o);
-    if (files.empty()) return std::nullopt;
+    if (files.empty())
+        return std::nullopt;
     auto f = files.front();
     files.pop_front();
     return f;

@@ -30,7 +30,8 @@ public:
 
     // True when the index is in range and Available reads as an integer above 0.
     bool IsAvailable(Index index) const;
-    // Count read as an integer (leading spaces allowed); 0 when out of range, empty or not a number.
+    // Count read as an integer (leading spaces allowed); 0 when out of range, empty or not a
+    // number.
     std::int64_t PlayCount(Index index) const;
     // RecordNo of every record becomes the decimal text of its index.
     void RenumberRecords();

@@ -31,12 +31,18 @@ enum class Field : std::uint8_t {
 inline constexpr int kFieldCount = 17;
 
 inline constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
-    "Available", "Artist", "Album",    "Title", "Genre", "Year",  "Comment", "Filename", "Path",
-    "Disk",      "Size",   "Time",     "Count", "RecordNo", "Cover", "Serial", "Playlists"};
+    "Available", "Artist", "Album", "Title", "Genre",    "Year",  "Comment", "Filename", "Path",
+    "Disk",      "Size",   "Time",  "Count", "RecordNo", "Cover", "Serial",  "Playlists"};
 
-constexpr int fieldIndex(Field f) { return static_cast<int>(f); }
-constexpr Field fieldAt(int index) { return static_cast<Field>(index); }
-constexpr std::string_view fieldName(Field f) { return kFieldNames[fieldIndex(f)]; }
+constexpr int fieldIndex(Field f) {
+    return static_cast<int>(f);
+}
+constexpr Field fieldAt(int index) {
+    return static_cast<Field>(index);
+}
+constexpr std::string_view fieldName(Field f) {
+    return kFieldNames[fieldIndex(f)];
+}
 
 // Case-sensitive lookup by the names above.
 std::optional<Field> fieldByName(std::string_view name);

@@ -9,12 +9,15 @@ namespace tunarium::catalog {
 
 std::optional<Field> fieldByName(std::string_view name) {
     for (int i = 0; i < kFieldCount; ++i) {
-        if (kFieldNames[i] == name) return fieldAt(i);
+        if (kFieldNames[i] == name)
+            return fieldAt(i);
     }
     return std::nullopt;
 }
 
-Record::Record(std::span<const std::string_view> values) { assign(values); }
+Record::Record(std::span<const std::string_view> values) {
+    assign(values);
+}
 
 Record::Record(std::initializer_list<std::string_view> values)
     : Record(std::span<const std::string_view>(values.begin(), values.size())) {}
@@ -38,8 +41,10 @@ void Record::assign(std::span<const std::string_view> values) {
     if (values.size() > static_cast<std::size_t>(kFieldCount))
         throw std::invalid_argument("a record holds 17 values");
     std::size_t total = 0;
-    for (auto v : values) total += v.size();
-    if (total > UINT32_MAX) throw std::length_error("record too large");
+    for (auto v : values)
+        total += v.size();
+    if (total > UINT32_MAX)
+        throw std::length_error("record too large");
     auto data = std::make_unique_for_overwrite<char[]>(total == 0 ? 1 : total);
     std::uint32_t pos = 0;
     for (int i = 0; i < kFieldCount; ++i) {
@@ -54,7 +59,8 @@ void Record::assign(std::span<const std::string_view> values) {
 
 void Record::set(int index, std::string_view value) {
     std::array<std::string_view, kFieldCount> values;
-    for (int i = 0; i < kFieldCount; ++i) values[i] = i == index ? value : get(i);
+    for (int i = 0; i < kFieldCount; ++i)
+        values[i] = i == index ? value : get(i);
     // assign() reads the old buffer while writing the new one, so build into a fresh record.
     Record fresh(values);
     *this = std::move(fresh);
@@ -62,7 +68,8 @@ void Record::set(int index, std::string_view value) {
 
 bool operator==(const Record& a, const Record& b) {
     for (int i = 0; i < kFieldCount; ++i) {
-        if (a.get(i) != b.get(i)) return false;
+        if (a.get(i) != b.get(i))
+            return false;
     }
     return true;
 }

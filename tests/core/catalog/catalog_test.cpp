@@ -41,8 +41,14 @@ TEST(Catalog, AvailabilityAndPlayCountReadIntegers) {
         std::string_view value;
         bool available;
     };
-    for (const Case& c : {Case{"1", true}, {"2", true}, {"-1", false}, {"0", false}, {"", false},
-                          {"abc", false}, {" 3", true}, {"3x", false}}) {
+    for (const Case& c : {Case{"1", true},
+                          {"2", true},
+                          {"-1", false},
+                          {"0", false},
+                          {"", false},
+                          {"abc", false},
+                          {" 3", true},
+                          {"3x", false}}) {
         Catalog cat;
         cat.append(withField(Field::Available, c.value));
         EXPECT_EQ(cat.IsAvailable(0), c.available) << c.value;

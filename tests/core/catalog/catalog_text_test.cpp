@@ -85,7 +85,8 @@ TEST(CatalogText, ReaderRoundTripsAndTrimsEveryValue) {
              "0",
              "",
              "1A2B-3C4D",
-             "Party\xC2\xA7" "Chill\xC2\xA7"};
+             "Party\xC2\xA7"
+             "Chill\xC2\xA7"};
     c.append(r);
     c.append(Record{"-1", "Other"});
     const auto back = ReadCatalogText(WriteCatalogText(c));

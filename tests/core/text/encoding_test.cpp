@@ -20,8 +20,8 @@ TEST(Encoding, Windows1252RoundTripsThroughUtf8) {
 
 TEST(Encoding, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("\xE6\x97\xA5\xE6\x9C\xAC x"), "?? x");
-    EXPECT_FALSE(isValidUtf8("\xC0\x80"));        // overlong
-    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));    // surrogate
+    EXPECT_FALSE(isValidUtf8("\xC0\x80"));          // overlong
+    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));      // surrogate
     EXPECT_FALSE(isValidUtf8("abcdefgh\xE2\x82"));  // truncated after the fast path
 }
 
