@@ -22,9 +22,9 @@ using namespace tunarium;
 
 constexpr std::size_t kRecords = 1'000'000;
 
-class NoViews : public commands::Refresher {
+class NoViews : public app::Refresher {
 public:
-    void refresh(commands::RefreshSwitches) override {}
+    void refresh(app::RefreshSwitches) override {}
 };
 
 // One folder, one catalog text and one catalog file for the whole run.
@@ -59,7 +59,7 @@ void BM_LoadCatalogFile(benchmark::State& state) {
     bench::QuietInteraction ui;
     NoViews views;
     for (auto _ : state) {
-        auto session = std::make_unique<commands::Session>();
+        auto session = std::make_unique<app::Session>();
         commands::CatalogFileContext context{*session, ui, views};
         if (!commands::LoadCatalog(context, f.catalogFile.string()))
             state.SkipWithError("load");
@@ -73,7 +73,7 @@ void BM_LoadCatalogFile(benchmark::State& state) {
 
 void BM_SaveCatalogFile(benchmark::State& state) {
     Fixture& f = fixture();
-    commands::Session session;
+    app::Session session;
     session.catalog = catalog::ReadCatalogText(f.text).catalog;
     bench::QuietInteraction ui;
     NoViews views;
@@ -140,7 +140,7 @@ void BM_LoadedCatalogMemory(benchmark::State& state) {
         ::malloc_trim(0);
         const auto heapBefore = ::mallinfo2();
         const std::size_t rssBefore = residentBytes();
-        auto session = std::make_unique<commands::Session>();
+        auto session = std::make_unique<app::Session>();
         bench::QuietInteraction ui;
         NoViews views;
         commands::CatalogFileContext context{*session, ui, views};

@@ -81,7 +81,7 @@ std::vector<scan::FoundFile> search(const std::string& dir, NullInteraction& ui)
     return scan::SearchFolders(dir, options);
 }
 
-std::size_t scanEngine(const std::string& dir, commands::Session& session) {
+std::size_t scanEngine(const std::string& dir, app::Session& session) {
     tags::TMP3Info info;
     NullInteraction ui;
     platform::LinuxVolumeLayer volumes;
@@ -101,12 +101,12 @@ template <class Run>
 void measure(benchmark::State& state, Run run, double& best) {
     std::size_t files = 0;
     {
-        commands::Session warm;
+        app::Session warm;
         files = run(warm);  // warms the cache
     }
     best = 1e300;
     for (auto _ : state) {
-        commands::Session session;
+        app::Session session;
         const auto start = std::chrono::steady_clock::now();
         files = run(session);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -120,7 +120,7 @@ void measure(benchmark::State& state, Run run, double& best) {
 void BM_ScanFloor(benchmark::State& state) {
     measure(
         state,
-        [](commands::Session&) {
+        [](app::Session&) {
             std::size_t files = 0;
             floorWalk(root(), files);
             return files;
@@ -130,8 +130,7 @@ void BM_ScanFloor(benchmark::State& state) {
 
 void BM_ScanEngine(benchmark::State& state) {
     measure(
-        state, [](commands::Session& session) { return scanEngine(root(), session); },
-        engineSeconds);
+        state, [](app::Session& session) { return scanEngine(root(), session); }, engineSeconds);
 }
 
 // The folder search alone, to show how the engine's time divides between searching and adding
@@ -140,7 +139,7 @@ void BM_ScanWalk(benchmark::State& state) {
     double best = 0;
     measure(
         state,
-        [](commands::Session&) {
+        [](app::Session&) {
             NullInteraction ui;
             return search(root(), ui).size();
         },

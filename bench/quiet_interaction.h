@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/commands/user_interaction.h"
 
@@ -10,15 +12,26 @@ namespace tunarium::bench {
 
 class QuietInteraction : public commands::UserInteraction {
 public:
-    commands::Answer ask(commands::MessageKind, commands::Buttons, std::string_view) override {
-        return commands::Answer::Ok;
+    app::Answer ask(app::MessageKind, app::Buttons, std::string_view) override {
+        return app::Answer::Ok;
     }
-    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions&) override {
+    std::optional<std::string> chooseOpenFile(const app::FileDialogOptions&) override {
         return std::nullopt;
     }
-    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions&) override {
+    std::optional<std::string> chooseSaveFile(const app::FileDialogOptions&) override {
         return std::nullopt;
     }
+    std::optional<scan::ScanFolderChoice> chooseScanFolder(
+        const scan::ScanFolderOptions&) override {
+        return std::nullopt;
+    }
+    std::optional<scan::ScanResultsChoice> chooseScanResults(
+        const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    void setStatus(std::string_view) override {}
+    void setBusy(bool) override {}
+    void processEvents() override {}
 };
 
 }  // namespace tunarium::bench

@@ -16,7 +16,7 @@ struct DumpOptions {
 };
 
 int runDump(const DumpOptions& options) {
-    commands::Session session;
+    app::Session session;
     if (!loadCatalogForCommand(session, options.catalogPath, options.importOld))
         return 1;
     const std::string text = catalog::WriteCatalogText(session.catalog);

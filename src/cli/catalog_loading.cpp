@@ -9,8 +9,8 @@
 
 namespace tunarium::cli {
 
-bool loadCatalogForCommand(commands::Session& session, const std::string& path, bool importOld) {
-    ConsoleInteraction ui(std::cerr, importOld ? commands::Answer::Ok : commands::Answer::Cancel);
+bool loadCatalogForCommand(app::Session& session, const std::string& path, bool importOld) {
+    ConsoleInteraction ui(std::cerr, importOld ? app::Answer::Ok : app::Answer::Cancel);
     NoViews views;
     commands::CatalogFileContext context{session, ui, views};
     if (commands::LoadCatalog(context, path))

@@ -3,21 +3,20 @@
 
 #include <string>
 
-#include "core/commands/refresh.h"
-#include "core/commands/session.h"
+#include "core/app/refresh.h"
+#include "core/app/session.h"
 
 namespace tunarium::cli {
 
 // The command line has no views for the refresh pipeline to bring up to date.
-class NoViews : public commands::Refresher {
+class NoViews : public app::Refresher {
 public:
-    void refresh(commands::RefreshSwitches) override {}
+    void refresh(app::RefreshSwitches) override {}
 };
 
 // Loads the catalog file at `path` into `session`. A file that is no catalog file is read as an
 // old Songhoard catalog when `importOld` is set, else refused with the first line of the
 // question. Returns false after printing why on standard error.
-bool loadCatalogForCommand(commands::Session& session, const std::string& path,
-                           bool importOld = false);
+bool loadCatalogForCommand(app::Session& session, const std::string& path, bool importOld = false);
 
 }  // namespace tunarium::cli

@@ -4,36 +4,36 @@
 
 namespace tunarium::cli {
 
-using commands::Answer;
-using commands::Buttons;
+using app::Answer;
+using app::Buttons;
 
 namespace {
 
 // The answer among a box's buttons that stands for `wanted` (Yes where OK is not offered).
-Answer offered(Buttons buttons, Answer wanted) {
-    if (buttons == Buttons::YesNoCancel) {
-        if (wanted == Answer::Ok || wanted == Answer::All)
-            return Answer::Yes;
-        if (wanted == Answer::Abort)
-            return Answer::Cancel;
+app::Answer offered(app::Buttons buttons, app::Answer wanted) {
+    if (buttons == app::Buttons::YesNoCancel) {
+        if (wanted == app::Answer::Ok || wanted == app::Answer::All)
+            return app::Answer::Yes;
+        if (wanted == app::Answer::Abort)
+            return app::Answer::Cancel;
         return wanted;
     }
-    if (wanted == Answer::Yes)
-        return Answer::Ok;
-    if (wanted == Answer::No)
-        return Answer::Cancel;
+    if (wanted == app::Answer::Yes)
+        return app::Answer::Ok;
+    if (wanted == app::Answer::No)
+        return app::Answer::Cancel;
     return wanted;
 }
 
 }  // namespace
 
-Answer ConsoleInteraction::ask(commands::MessageKind, Buttons buttons, std::string_view text) {
-    if (buttons == Buttons::Ok) {
+app::Answer ConsoleInteraction::ask(app::MessageKind, app::Buttons buttons, std::string_view text) {
+    if (buttons == app::Buttons::Ok) {
         errors_ << text << '\n';
-        return Answer::Ok;
+        return app::Answer::Ok;
     }
-    const Answer answer = offered(buttons, questionAnswer_);
-    if (answer != Answer::Ok && answer != Answer::Yes && answer != Answer::All)
+    const app::Answer answer = offered(buttons, questionAnswer_);
+    if (answer != app::Answer::Ok && answer != app::Answer::Yes && answer != app::Answer::All)
         errors_ << text.substr(0, text.find('\n')) << '\n';
     return answer;
 }

@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/commands/user_interaction.h"
 
@@ -17,23 +19,34 @@ namespace tunarium::cli {
 class ConsoleInteraction : public commands::UserInteraction {
 public:
     explicit ConsoleInteraction(std::ostream& errors,
-                                commands::Answer questionAnswer = commands::Answer::Cancel)
+                                app::Answer questionAnswer = app::Answer::Cancel)
         : errors_(errors), questionAnswer_(questionAnswer) {}
 
-    void setQuestionAnswer(commands::Answer answer) { questionAnswer_ = answer; }
+    void setQuestionAnswer(app::Answer answer) { questionAnswer_ = answer; }
 
-    commands::Answer ask(commands::MessageKind kind, commands::Buttons buttons,
-                         std::string_view text) override;
-    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions&) override {
+    app::Answer ask(app::MessageKind kind, app::Buttons buttons, std::string_view text) override;
+    std::optional<std::string> chooseOpenFile(const app::FileDialogOptions&) override {
         return std::nullopt;
     }
-    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions&) override {
+    std::optional<std::string> chooseSaveFile(const app::FileDialogOptions&) override {
         return std::nullopt;
     }
+
+    std::optional<scan::ScanFolderChoice> chooseScanFolder(
+        const scan::ScanFolderOptions&) override {
+        return std::nullopt;
+    }
+    std::optional<scan::ScanResultsChoice> chooseScanResults(
+        const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    void setStatus(std::string_view) override {}
+    void setBusy(bool) override {}
+    void processEvents() override {}
 
 private:
     std::ostream& errors_;
-    commands::Answer questionAnswer_;
+    app::Answer questionAnswer_;
 };
 
 }  // namespace tunarium::cli

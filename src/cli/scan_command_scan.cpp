@@ -31,12 +31,12 @@ struct ScanOptions {
 // progress line on standard error when that is a terminal, redrawn at most ten times a second.
 class ScanConsole : public ConsoleInteraction {
 public:
-    ScanConsole() : ConsoleInteraction(std::cerr, commands::Answer::Ok) {}
+    ScanConsole() : ConsoleInteraction(std::cerr, app::Answer::Ok) {}
 
-    commands::Answer ask(commands::MessageKind, commands::Buttons, std::string_view text) override {
+    app::Answer ask(app::MessageKind, app::Buttons, std::string_view text) override {
         clearProgress();
         std::cerr << text << '\n';
-        return commands::Answer::Ok;
+        return app::Answer::Ok;
     }
 
     void setStatus(std::string_view text) override {
@@ -77,7 +77,7 @@ int runScan(const ScanOptions& options) {
     const std::string folder =
         std::filesystem::absolute(options.folder, ec).lexically_normal().string();
 
-    commands::Session session;
+    app::Session session;
     if (std::filesystem::exists(options.catalogPath, ec) &&
         !loadCatalogForCommand(session, options.catalogPath))
         return 1;

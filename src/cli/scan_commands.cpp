@@ -15,9 +15,9 @@ namespace tunarium::cli {
 namespace {
 
 // The command line has no views for the refresh pipeline to bring up to date.
-class NoViews : public commands::Refresher {
+class NoViews : public app::Refresher {
 public:
-    void refresh(commands::RefreshSwitches) override {}
+    void refresh(app::RefreshSwitches) override {}
 };
 
 struct CheckOptions {
@@ -26,7 +26,7 @@ struct CheckOptions {
 };
 
 int runCheck(const CheckOptions& options) {
-    commands::Session session;
+    app::Session session;
     ConsoleInteraction ui(std::cerr);
     NoViews views;
     commands::CatalogFileContext context{session, ui, views};

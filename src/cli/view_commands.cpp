@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-class NoViews : public commands::Refresher {
+class NoViews : public app::Refresher {
 public:
-    void refresh(commands::RefreshSwitches) override {}
+    void refresh(app::RefreshSwitches) override {}
 };
 
 struct ListOptions {
@@ -102,7 +102,7 @@ int runList(const ListOptions& options) {
         sort = views::SortOrder{*column, descending};
     }
 
-    commands::Session session;
+    app::Session session;
     ConsoleInteraction ui(std::cerr);
     NoViews noViews;
     commands::CatalogFileContext context{session, ui, noViews};

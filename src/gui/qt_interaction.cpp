@@ -14,25 +14,25 @@ namespace tunarium::gui {
 
 namespace {
 
-using commands::Answer;
-using commands::Buttons;
-using commands::MessageKind;
+using app::Answer;
+using app::Buttons;
+using app::MessageKind;
 
 QString fromUtf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QMessageBox::Icon iconOf(MessageKind kind) {
+QMessageBox::Icon iconOf(app::MessageKind kind) {
     switch (kind) {
-        case MessageKind::Error:
+        case app::MessageKind::Error:
             return QMessageBox::Critical;
-        case MessageKind::Warning:
+        case app::MessageKind::Warning:
             return QMessageBox::Warning;
-        case MessageKind::Confirmation:
+        case app::MessageKind::Confirmation:
             return QMessageBox::Question;
-        case MessageKind::Information:
+        case app::MessageKind::Information:
             return QMessageBox::Information;
-        case MessageKind::Plain:
+        case app::MessageKind::Plain:
             return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
@@ -40,60 +40,60 @@ QMessageBox::Icon iconOf(MessageKind kind) {
 
 struct ButtonChoice {
     QMessageBox::StandardButton button;
-    Answer answer;
+    app::Answer answer;
 };
 
 // The captions of the system's message boxes by kind; a plain box carries the program's name.
-QString captionOf(MessageKind kind) {
+QString captionOf(app::MessageKind kind) {
     switch (kind) {
-        case MessageKind::Error:
+        case app::MessageKind::Error:
             return QStringLiteral("Error");
-        case MessageKind::Warning:
+        case app::MessageKind::Warning:
             return QStringLiteral("Warning");
-        case MessageKind::Confirmation:
+        case app::MessageKind::Confirmation:
             return QStringLiteral("Confirm");
-        case MessageKind::Information:
+        case app::MessageKind::Information:
             return QStringLiteral("Information");
-        case MessageKind::Plain:
+        case app::MessageKind::Plain:
             break;
     }
     return QApplication::applicationName();
 }
 
-std::vector<ButtonChoice> buttonsOf(Buttons buttons) {
+std::vector<ButtonChoice> buttonsOf(app::Buttons buttons) {
     switch (buttons) {
-        case Buttons::Ok:
-            return {{QMessageBox::Ok, Answer::Ok}};
-        case Buttons::OkCancel:
-            return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
-        case Buttons::YesNoCancel:
-            return {{QMessageBox::Yes, Answer::Yes},
-                    {QMessageBox::No, Answer::No},
-                    {QMessageBox::Cancel, Answer::Cancel}};
-        case Buttons::OkAbort:
-            return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Abort, Answer::Abort}};
-        case Buttons::OkCancelAll:
-            return {{QMessageBox::Ok, Answer::Ok},
-                    {QMessageBox::Cancel, Answer::Cancel},
-                    {QMessageBox::YesToAll, Answer::All}};
-        case Buttons::OkCancelAbortAll:
-            return {{QMessageBox::Ok, Answer::Ok},
-                    {QMessageBox::Cancel, Answer::Cancel},
-                    {QMessageBox::Abort, Answer::Abort},
-                    {QMessageBox::YesToAll, Answer::All}};
+        case app::Buttons::Ok:
+            return {{QMessageBox::Ok, app::Answer::Ok}};
+        case app::Buttons::OkCancel:
+            return {{QMessageBox::Ok, app::Answer::Ok}, {QMessageBox::Cancel, app::Answer::Cancel}};
+        case app::Buttons::YesNoCancel:
+            return {{QMessageBox::Yes, app::Answer::Yes},
+                    {QMessageBox::No, app::Answer::No},
+                    {QMessageBox::Cancel, app::Answer::Cancel}};
+        case app::Buttons::OkAbort:
+            return {{QMessageBox::Ok, app::Answer::Ok}, {QMessageBox::Abort, app::Answer::Abort}};
+        case app::Buttons::OkCancelAll:
+            return {{QMessageBox::Ok, app::Answer::Ok},
+                    {QMessageBox::Cancel, app::Answer::Cancel},
+                    {QMessageBox::YesToAll, app::Answer::All}};
+        case app::Buttons::OkCancelAbortAll:
+            return {{QMessageBox::Ok, app::Answer::Ok},
+                    {QMessageBox::Cancel, app::Answer::Cancel},
+                    {QMessageBox::Abort, app::Answer::Abort},
+                    {QMessageBox::YesToAll, app::Answer::All}};
     }
-    return {{QMessageBox::Ok, Answer::Ok}};
+    return {{QMessageBox::Ok, app::Answer::Ok}};
 }
 
 // Escape (closing the box) counts as the last "negative" button offered.
-Answer escapeAnswer(Buttons buttons) {
+app::Answer escapeAnswer(app::Buttons buttons) {
     switch (buttons) {
-        case Buttons::Ok:
-            return Answer::Ok;
-        case Buttons::OkAbort:
-            return Answer::Abort;
+        case app::Buttons::Ok:
+            return app::Answer::Ok;
+        case app::Buttons::OkAbort:
+            return app::Answer::Abort;
         default:
-            return Answer::Cancel;
+            return app::Answer::Cancel;
     }
 }
 
@@ -132,7 +132,7 @@ QString qtNameFilter(std::string_view pipeFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-Answer QtInteraction::ask(MessageKind kind, Buttons buttons, std::string_view text) {
+app::Answer QtInteraction::ask(app::MessageKind kind, app::Buttons buttons, std::string_view text) {
     QMessageBox box(iconOf(kind), captionOf(kind), fromUtf8(text), QMessageBox::NoButton, parent_);
     const std::vector<ButtonChoice> choices = buttonsOf(buttons);
     for (const ButtonChoice& c : choices)
@@ -148,7 +148,7 @@ Answer QtInteraction::ask(MessageKind kind, Buttons buttons, std::string_view te
     return escapeAnswer(buttons);
 }
 
-std::optional<std::string> QtInteraction::chooseOpenFile(const commands::FileDialogOptions& o) {
+std::optional<std::string> QtInteraction::chooseOpenFile(const app::FileDialogOptions& o) {
     QFileDialog dialog(parent_, fromUtf8(o.title), fromUtf8(o.startFolder), qtNameFilter(o.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(o.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -158,7 +158,7 @@ std::optional<std::string> QtInteraction::chooseOpenFile(const commands::FileDia
     return chosen(dialog.selectedFiles().front());
 }
 
-std::optional<std::string> QtInteraction::chooseSaveFile(const commands::FileDialogOptions& o) {
+std::optional<std::string> QtInteraction::chooseSaveFile(const app::FileDialogOptions& o) {
     QFileDialog dialog(parent_, fromUtf8(o.title), fromUtf8(o.startFolder), qtNameFilter(o.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -172,12 +172,12 @@ std::optional<std::string> QtInteraction::chooseSaveFile(const commands::FileDia
     return chosen(dialog.selectedFiles().front());
 }
 
-std::optional<commands::ScanFolderChoice> QtInteraction::chooseScanFolder(
-    const commands::ScanFolderOptions& options) {
+std::optional<scan::ScanFolderChoice> QtInteraction::chooseScanFolder(
+    const scan::ScanFolderOptions& options) {
     return ScanFolderDialog::run(parent_, options);
 }
 
-std::optional<commands::ScanResultsChoice> QtInteraction::chooseScanResults(
+std::optional<scan::ScanResultsChoice> QtInteraction::chooseScanResults(
     const std::vector<std::string>& lines) {
     return TSearch::run(parent_, lines);
 }

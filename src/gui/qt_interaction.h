@@ -22,13 +22,12 @@ public:
         busyWidgets_ = std::move(widgets);
     }
 
-    commands::Answer ask(commands::MessageKind kind, commands::Buttons buttons,
-                         std::string_view text) override;
-    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions& options) override;
-    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions& options) override;
-    std::optional<commands::ScanFolderChoice> chooseScanFolder(
-        const commands::ScanFolderOptions& options) override;
-    std::optional<commands::ScanResultsChoice> chooseScanResults(
+    app::Answer ask(app::MessageKind kind, app::Buttons buttons, std::string_view text) override;
+    std::optional<std::string> chooseOpenFile(const app::FileDialogOptions& options) override;
+    std::optional<std::string> chooseSaveFile(const app::FileDialogOptions& options) override;
+    std::optional<scan::ScanFolderChoice> chooseScanFolder(
+        const scan::ScanFolderOptions& options) override;
+    std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override;
     void setStatus(std::string_view text) override;
     void setBusy(bool busy) override;

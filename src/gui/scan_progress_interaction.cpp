@@ -6,31 +6,31 @@ namespace {
 constexpr qint64 kStatusIntervalMs = 16;
 }  // namespace
 
-commands::Answer ScanProgressInteraction::ask(commands::MessageKind kind, commands::Buttons buttons,
-                                              std::string_view text) {
+app::Answer ScanProgressInteraction::ask(app::MessageKind kind, app::Buttons buttons,
+                                         std::string_view text) {
     showPendingStatus();
     return window_.ask(kind, buttons, text);
 }
 
 std::optional<std::string> ScanProgressInteraction::chooseOpenFile(
-    const commands::FileDialogOptions& o) {
+    const app::FileDialogOptions& o) {
     showPendingStatus();
     return window_.chooseOpenFile(o);
 }
 
 std::optional<std::string> ScanProgressInteraction::chooseSaveFile(
-    const commands::FileDialogOptions& o) {
+    const app::FileDialogOptions& o) {
     showPendingStatus();
     return window_.chooseSaveFile(o);
 }
 
-std::optional<commands::ScanFolderChoice> ScanProgressInteraction::chooseScanFolder(
-    const commands::ScanFolderOptions& o) {
+std::optional<scan::ScanFolderChoice> ScanProgressInteraction::chooseScanFolder(
+    const scan::ScanFolderOptions& o) {
     showPendingStatus();
     return window_.chooseScanFolder(o);
 }
 
-std::optional<commands::ScanResultsChoice> ScanProgressInteraction::chooseScanResults(
+std::optional<scan::ScanResultsChoice> ScanProgressInteraction::chooseScanResults(
     const std::vector<std::string>& lines) {
     showPendingStatus();
     return window_.chooseScanResults(lines);

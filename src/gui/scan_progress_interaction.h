@@ -15,20 +15,20 @@ namespace tunarium::gui {
 // else happens (a question, the results dialog, the end of a busy stretch). Every change also
 // lets pending events run, so the window stays painted through the whole scan. The refresh
 // that ends the scan still goes through the window's own interaction, handling no events.
-class ScanProgressInteraction : public commands::UserInteraction {
+class ScanProgressInteraction : public commands::ForwardingInteraction {
 public:
-    explicit ScanProgressInteraction(QtInteraction& window) : window_(window) {}
+    explicit ScanProgressInteraction(QtInteraction& window)
+        : ForwardingInteraction(window), window_(window) {}
     ~ScanProgressInteraction() override { showPendingStatus(); }
     ScanProgressInteraction(const ScanProgressInteraction&) = delete;
     ScanProgressInteraction& operator=(const ScanProgressInteraction&) = delete;
 
-    commands::Answer ask(commands::MessageKind kind, commands::Buttons buttons,
-                         std::string_view text) override;
-    std::optional<std::string> chooseOpenFile(const commands::FileDialogOptions& o) override;
-    std::optional<std::string> chooseSaveFile(const commands::FileDialogOptions& o) override;
-    std::optional<commands::ScanFolderChoice> chooseScanFolder(
-        const commands::ScanFolderOptions& o) override;
-    std::optional<commands::ScanResultsChoice> chooseScanResults(
+    app::Answer ask(app::MessageKind kind, app::Buttons buttons, std::string_view text) override;
+    std::optional<std::string> chooseOpenFile(const app::FileDialogOptions& o) override;
+    std::optional<std::string> chooseSaveFile(const app::FileDialogOptions& o) override;
+    std::optional<scan::ScanFolderChoice> chooseScanFolder(
+        const scan::ScanFolderOptions& o) override;
+    std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override;
     void setStatus(std::string_view text) override;
     void setBusy(bool busy) override;

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/commands/session.h"
+#include "core/app/session.h"
 #include "core/media/media_watcher.h"
 #include "core/media/volume_layer.h"
 #include "core/settings/settings.h"
@@ -45,7 +45,7 @@ public:
     ~TMain() override;
 
     // What the tests and later commands reach.
-    commands::Session& session() { return session_; }
+    app::Session& session() { return session_; }
     views::MainView& view() { return view_; }
     const views::MainView& view() const { return view_; }
     QtInteraction& interaction() { return ui_; }
@@ -108,7 +108,7 @@ private:
     // The view's, the window's and the panels' state back into the settings.
     void storeInSettings();
 
-    commands::Session session_;
+    app::Session session_;
     QtInteraction ui_;
     views::MainView view_;
     std::unique_ptr<media::VolumeLayer> volumes_;

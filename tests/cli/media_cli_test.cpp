@@ -14,9 +14,9 @@ using catalog::Field;
 using testing::runCli;
 using testing::TempDir;
 
-class NoViews : public commands::Refresher {
+class NoViews : public app::Refresher {
 public:
-    void refresh(commands::RefreshSwitches) override {}
+    void refresh(app::RefreshSwitches) override {}
 };
 
 catalog::Record track(const std::string& path, const std::string& filename,
@@ -29,13 +29,13 @@ catalog::Record track(const std::string& path, const std::string& filename,
 }
 
 // Saves or loads `session` through the catalog file operations the program uses.
-bool saveCatalog(commands::Session& session, const std::string& path) {
+bool saveCatalog(app::Session& session, const std::string& path) {
     testing::ScriptedInteraction ui;
     NoViews views;
     commands::CatalogFileContext context{session, ui, views};
     return commands::SaveCatalog(context, path);
 }
-bool loadCatalog(commands::Session& session, const std::string& path) {
+bool loadCatalog(app::Session& session, const std::string& path) {
     testing::ScriptedInteraction ui;
     NoViews views;
     commands::CatalogFileContext context{session, ui, views};
@@ -48,7 +48,7 @@ TEST(CheckCli, MarksRecordsAndSavesTheCatalog) {
     const std::string folder = (dir / "music").string() + "/";
     const std::string file = (dir / "c.tdb").string();
     {
-        commands::Session session;
+        app::Session session;
         session.catalog.append(track(folder, "here.mp3", "-1"));
         session.catalog.append(track(folder, "gone.mp3", "1"));
         session.catalog.append(track("\\\\server\\share\\", "net.mp3", "-1"));
@@ -60,7 +60,7 @@ TEST(CheckCli, MarksRecordsAndSavesTheCatalog) {
     EXPECT_EQ(run.out, "Available=2\nUnavailable=2\nMoved=0\n");
     EXPECT_EQ(run.err, "");
 
-    commands::Session reloaded;
+    app::Session reloaded;
     ASSERT_TRUE(loadCatalog(reloaded, file));
     ASSERT_EQ(reloaded.catalog.count(), 4u);
     EXPECT_TRUE(reloaded.catalog.IsAvailable(0));

@@ -12,15 +12,16 @@ namespace {
 using tunarium::testing::runCli;
 using tunarium::testing::TempDir;
 namespace commands = tunarium::commands;
+namespace app = tunarium::app;
 
-class NoViews : public commands::Refresher {
+class NoViews : public app::Refresher {
 public:
-    void refresh(commands::RefreshSwitches) override {}
+    void refresh(app::RefreshSwitches) override {}
 };
 
 // A catalog file of four records: artists ABBA (two albums), AC/DC, and none.
 std::string writeCatalog(const TempDir& dir) {
-    commands::Session session;
+    app::Session session;
     auto add = [&](std::string_view available, std::string_view artist, std::string_view album,
                    std::string_view title, std::string_view genre, std::string_view count,
                    std::string_view playlists) {

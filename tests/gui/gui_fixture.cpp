@@ -9,9 +9,9 @@ namespace tunarium::testing {
 
 namespace {
 
-class NoRefresh : public commands::Refresher {
+class NoRefresh : public app::Refresher {
 public:
-    void refresh(commands::RefreshSwitches) override {}
+    void refresh(app::RefreshSwitches) override {}
 };
 
 }  // namespace
@@ -28,7 +28,7 @@ catalog::Catalog makeCatalog(const std::vector<Track>& tracks) {
 }
 
 void saveCatalogFile(const catalog::Catalog& catalog, const std::string& path) {
-    commands::Session session;
+    app::Session session;
     session.catalog = catalog;
     ScriptedInteraction ui;
     NoRefresh refresher;
@@ -39,8 +39,8 @@ void saveCatalogFile(const catalog::Catalog& catalog, const std::string& path) {
 
 void showCatalog(gui::TMain& window, catalog::Catalog catalog) {
     window.session().catalog = std::move(catalog);
-    window.view().refresh(commands::kRefreshViews);
-    window.view().refresh(commands::kRefreshNone);  // the tree exists now: fill for "Show All"
+    window.view().refresh(app::kRefreshViews);
+    window.view().refresh(app::kRefreshNone);  // the tree exists now: fill for "Show All"
 }
 
 QStringList columnTexts(const gui::TMain& window, int column) {

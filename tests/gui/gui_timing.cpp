@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const double load = ms(timer);
     timer.restart();
     // What start-up does after the load: the grid for "Show All", the first row marked.
-    window.view().refresh(tunarium::commands::kRefreshNone);
+    window.view().refresh(tunarium::app::kRefreshNone);
     window.view().grid().setMark(1, true);
     window.view().GridMainClick();
     settle(window);
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
                 ms(timer));
     // The core's share of that work, without the window.
     {
-        tunarium::commands::Session& session = window.session();
+        tunarium::app::Session& session = window.session();
         tunarium::views::CategoryTree tree;
         tunarium::text::NameList disks;
         timer.restart();

@@ -11,9 +11,9 @@
 #include "gui/scan_progress_interaction.h"
 
 using namespace tunarium;
-using commands::Answer;
-using commands::Buttons;
-using commands::MessageKind;
+using app::Answer;
+using app::Buttons;
+using app::MessageKind;
 
 namespace {
 

@@ -273,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(header->isSectionHidden(13));
         header->resizeSection(2, 210);
         QCOMPARE(window.view().columns().widths[2], 210);
-        window.view().refresh(tunarium::commands::kRefreshViews);
+        window.view().refresh(tunarium::app::kRefreshViews);
         QCOMPARE(header->sectionSize(2), 210);  // the remembered width survives a refill
         QCOMPARE(
             window.gridModel()->index(0, 10).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,

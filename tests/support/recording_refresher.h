@@ -3,26 +3,26 @@
 
 #include <vector>
 
-#include "core/commands/refresh.h"
-#include "core/commands/session.h"
+#include "core/app/refresh.h"
+#include "core/app/session.h"
 
 namespace tunarium::testing {
 
-class RecordingRefresher : public commands::Refresher {
+class RecordingRefresher : public app::Refresher {
 public:
-    explicit RecordingRefresher(const commands::Session& session) : session_(session) {}
-    void refresh(commands::RefreshSwitches switches) override {
+    explicit RecordingRefresher(const app::Session& session) : session_(session) {}
+    void refresh(app::RefreshSwitches switches) override {
         runs.push_back(switches);
         modifiedDuringRefresh.push_back(session_.modified);
     }
     void updateEnabling() override { ++enablings; }
 
-    std::vector<commands::RefreshSwitches> runs;
+    std::vector<app::RefreshSwitches> runs;
     std::vector<bool> modifiedDuringRefresh;
     int enablings = 0;
 
 private:
-    const commands::Session& session_;
+    const app::Session& session_;
 };
 
 }  // namespace tunarium::testing

@@ -2,23 +2,30 @@
 
 #include <utility>
 
+#include <gtest/gtest.h>
+
 namespace tunarium::testing {
 
-using commands::Answer;
-using commands::Buttons;
+using app::Answer;
+using app::Buttons;
 
-commands::Answer ScriptedInteraction::ask(commands::MessageKind kind, Buttons buttons,
-                                          std::string_view text) {
+app::Answer ScriptedInteraction::ask(app::MessageKind kind, Buttons buttons,
+                                     std::string_view text) {
     messages.push_back({kind, buttons, std::string(text)});
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();
         return a;
     }
-    return buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+    if (otherwise)
+        return *otherwise;
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;  // a notice: nothing to decide
+    ADD_FAILURE() << "unscripted question: " << text;
+    return Answer::Cancel;
 }
 
-std::optional<std::string> ScriptedInteraction::nextFile(const commands::FileDialogOptions& o) {
+std::optional<std::string> ScriptedInteraction::nextFile(const app::FileDialogOptions& o) {
     dialogs.push_back(o);
     if (files.empty())
         return std::nullopt;
@@ -27,13 +34,11 @@ std::optional<std::string> ScriptedInteraction::nextFile(const commands::FileDia
     return f;
 }
 
-std::optional<std::string> ScriptedInteraction::chooseOpenFile(
-    const commands::FileDialogOptions& o) {
+std::optional<std::string> ScriptedInteraction::chooseOpenFile(const app::FileDialogOptions& o) {
     return nextFile(o);
 }
 
-std::optional<std::string> ScriptedInteraction::chooseSaveFile(
-    const commands::FileDialogOptions& o) {
+std::optional<std::string> ScriptedInteraction::chooseSaveFile(const app::FileDialogOptions& o) {
     return nextFile(o);
 }
 
@@ -51,13 +56,13 @@ std::optional<T> takeFront(std::deque<std::optional<T>>& script) {
 
 }  // namespace
 
-std::optional<commands::ScanFolderChoice> ScriptedInteraction::chooseScanFolder(
-    const commands::ScanFolderOptions& o) {
+std::optional<scan::ScanFolderChoice> ScriptedInteraction::chooseScanFolder(
+    const scan::ScanFolderOptions& o) {
     scanFolderDialogs.push_back(o);
     return takeFront(scanFolders);
 }
 
-std::optional<commands::ScanResultsChoice> ScriptedInteraction::chooseScanResults(
+std::optional<scan::ScanResultsChoice> ScriptedInteraction::chooseScanResults(
     const std::vector<std::string>& lines) {
     scanResultLists.push_back(lines);
     return takeFront(scanResults);

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/app/messages.h"
 #include "core/catalog/catalog_text.h"
-#include "core/commands/messages.h"
 #include "core/container/container_memory.h"
 
 namespace tunarium::commands {
 namespace {
 
 void showError(UserInteraction& ui, std::string_view text) {
-    ui.inform(MessageKind::Error, text);
+    ui.inform(app::MessageKind::Error, text);
     // A failed operation leaves no "Saving..." or "Loading..." behind on the status line.
     ui.setStatus("");
 }
@@ -26,10 +26,10 @@ std::string joined(std::string_view a, std::string_view b, std::string_view c = 
 // The steps every successful load or import ends with: the new catalog is in place, the
 // pipeline brings the views up to date, then the modified flag gets its final value.
 void finishLoad(CatalogFileContext& context, const std::string& path, bool modified) {
-    Session& session = context.session;
+    app::Session& session = context.session;
     session.currentFileName = path;
     session.playlistNames.clear();
-    context.refresher.refresh(kRefreshAll);
+    context.refresher.refresh(app::kRefreshAll);
     session.modified = modified;
     context.refresher.updateEnabling();
     context.ui.setStatus("");
@@ -39,15 +39,15 @@ void finishLoad(CatalogFileContext& context, const std::string& path, bool modif
 
 bool SaveCatalog(CatalogFileContext& context, const std::string& path) {
     UserInteraction& ui = context.ui;
-    ui.setStatus(Message(kMsgSaving));
-    ScopedBusyCursor busy(ui);
+    ui.setStatus(app::Message(app::kMsgSaving));
+    app::ScopedBusyCursor busy(ui);
 
     if (catalog::isReadOnlyForUser(path)) {
-        showError(ui, joined(Message(kMsgRemoveReadOnly), path));
+        showError(ui, joined(app::Message(app::kMsgRemoveReadOnly), path));
         return false;
     }
-    const std::string cannotWriteTarget =
-        joined(Message(kMsgUnableToOpenOutput), path, Message(kMsgReadOnlyHint));
+    const std::string cannotWriteTarget = joined(app::Message(app::kMsgUnableToOpenOutput), path,
+                                                 app::Message(app::kMsgReadOnlyHint));
     std::string container;
     try {
         container = container::CompressToContainer(
@@ -58,7 +58,7 @@ bool SaveCatalog(CatalogFileContext& context, const std::string& path) {
     }
     switch (catalog::replaceFileContents(path, container, context.systemCalls)) {
         case catalog::ReplaceResult::SideFileFailed:
-            showError(ui, Message(kMsgUnableToWriteToDisk));
+            showError(ui, app::Message(app::kMsgUnableToWriteToDisk));
             return false;
         case catalog::ReplaceResult::RenameFailed:
             showError(ui, cannotWriteTarget);
@@ -89,8 +89,8 @@ bool LoadCatalog(CatalogFileContext& context, const std::string& path) {
     if (!std::filesystem::exists(path, ec))
         return false;
     UserInteraction& ui = context.ui;
-    ui.setStatus(Message(kMsgLoading));
-    ScopedBusyCursor busy(ui);
+    ui.setStatus(app::Message(app::kMsgLoading));
+    app::ScopedBusyCursor busy(ui);
 
     std::string text;
     bool isContainer = false;
@@ -103,13 +103,13 @@ bool LoadCatalog(CatalogFileContext& context, const std::string& path) {
         }
     }
     if (!isContainer) {
-        if (ui.ask(MessageKind::Warning, Buttons::OkCancel, Message(kMsgNotATunariumFile)) !=
-            Answer::Ok) {
+        if (ui.ask(app::MessageKind::Warning, app::Buttons::OkCancel,
+                   app::Message(app::kMsgNotATunariumFile)) != app::Answer::Ok) {
             ui.setStatus("");
             return false;
         }
         if (!ImportSonghoardCatalog(context, path)) {
-            showError(ui, Message(kMsgUnableToOpenFile));
+            showError(ui, app::Message(app::kMsgUnableToOpenFile));
             return false;
         }
         finishLoad(context, path, true);
@@ -121,7 +121,7 @@ bool LoadCatalog(CatalogFileContext& context, const std::string& path) {
     auto result = catalog::ReadCatalogText(text);
     std::string().swap(text);
     if (!result.ok()) {
-        showError(ui, Message(kMsgFileCorrupted));
+        showError(ui, app::Message(app::kMsgFileCorrupted));
         return false;
     }
     context.session.catalog.swap(result.catalog);

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/app/refresh.h"
+#include "core/app/session.h"
 #include "core/catalog/file_access.h"
-#include "core/commands/refresh.h"
-#include "core/commands/session.h"
 #include "core/commands/user_interaction.h"
 
 namespace tunarium::commands {
@@ -13,9 +13,9 @@ namespace tunarium::commands {
 // What the catalog file operations work on and report through; the window and the command line
 // each build one over their own session, interaction and refresh pipeline.
 struct CatalogFileContext {
-    Session& session;
+    app::Session& session;
     UserInteraction& ui;
-    Refresher& refresher;
+    app::Refresher& refresher;
     // The system calls used to replace the catalog file (tests inject failures here).
     const catalog::FileSystemCalls& systemCalls = catalog::FileSystemCalls::posix();
 };

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/commands/messages.h"
+#include "core/app/messages.h"
 
 namespace tunarium::commands {
 namespace {
@@ -31,23 +31,23 @@ bool isExistingFile(const std::string& path) {
 
 // An opened catalog is shown once more with every switch off, its first row marked.
 void showOpenedCatalog(CatalogFileContext& context, const StartupOpeningInput& input) {
-    context.refresher.refresh(kRefreshNone);
+    context.refresher.refresh(app::kRefreshNone);
     if (input.markFirstGridRow)
         input.markFirstGridRow();
 }
 
 }  // namespace
 
-FileDialogOptions openCatalogDialogOptions() {
-    FileDialogOptions options;
+app::FileDialogOptions openCatalogDialogOptions() {
+    app::FileDialogOptions options;
     options.defaultExtension = kCatalogExtension;
     options.filter = catalogFilter("Tunarium files");
     options.mustExist = true;
     return options;
 }
 
-FileDialogOptions saveCatalogDialogOptions() {
-    FileDialogOptions options;
+app::FileDialogOptions saveCatalogDialogOptions() {
+    app::FileDialogOptions options;
     options.title = "Save Tunarium database";
     options.defaultExtension = kCatalogExtension;
     options.filter = catalogFilter("Tunarium Files");
@@ -56,8 +56,8 @@ FileDialogOptions saveCatalogDialogOptions() {
     return options;
 }
 
-std::string saveQuestionText(const Session& session) {
-    std::string text(Message(kMsgSaveChanges));
+std::string saveQuestionText(const app::Session& session) {
+    std::string text(app::Message(app::kMsgSaveChanges));
     text.append(session.currentFileName).append("?");
     return text;
 }
@@ -65,13 +65,13 @@ std::string saveQuestionText(const Session& session) {
 bool AskSaveChanges(CatalogFileContext& context) {
     if (!context.session.modified)
         return true;
-    switch (context.ui.ask(MessageKind::Confirmation, Buttons::YesNoCancel,
+    switch (context.ui.ask(app::MessageKind::Confirmation, app::Buttons::YesNoCancel,
                            saveQuestionText(context.session))) {
-        case Answer::Yes:
+        case app::Answer::Yes:
             // The command goes on whether or not the save succeeded; its failure was shown.
             ActionSaveExecute(context);
             return true;
-        case Answer::No:
+        case app::Answer::No:
             return true;
         default:
             return false;
@@ -81,13 +81,13 @@ bool AskSaveChanges(CatalogFileContext& context) {
 bool ActionNewExecute(CatalogFileContext& context) {
     if (!AskSaveChanges(context))
         return false;
-    ScopedBusyCursor busy(context.ui);
-    Session& session = context.session;
+    app::ScopedBusyCursor busy(context.ui);
+    app::Session& session = context.session;
     session.playlistNames.clear();
     session.catalog.clear();
     session.modified = false;
     session.currentFileName.clear();
-    context.refresher.refresh(kRefreshViews);
+    context.refresher.refresh(app::kRefreshViews);
     return true;
 }
 
@@ -110,7 +110,7 @@ bool SaveasClick(CatalogFileContext& context) {
     bool saved = false;
     if (const auto path = context.ui.chooseSaveFile(saveCatalogDialogOptions()))
         saved = SaveCatalog(context, *path);
-    context.refresher.refresh(kRefreshViews);
+    context.refresher.refresh(app::kRefreshViews);
     return saved;
 }
 

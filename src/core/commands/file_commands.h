@@ -12,13 +12,13 @@
 namespace tunarium::commands {
 
 // "Tunarium files (*.tdb)|*.TDB", default extension "tdb"; the file must exist.
-FileDialogOptions openCatalogDialogOptions();
+app::FileDialogOptions openCatalogDialogOptions();
 // Titled "Save Tunarium database", proposing "Tunarium.tdb" every time, asking before
 // replacing a file.
-FileDialogOptions saveCatalogDialogOptions();
+app::FileDialogOptions saveCatalogDialogOptions();
 
 // "Save changes to Database " + the current file name + "?".
-std::string saveQuestionText(const Session& session);
+std::string saveQuestionText(const app::Session& session);
 
 // Asked only while the catalog is modified. Yes saves (through ActionSaveExecute) and goes on
 // whatever the save's outcome, No goes on, Cancel abandons. Returns whether to go on.

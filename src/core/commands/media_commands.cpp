@@ -4,7 +4,7 @@
 
 namespace tunarium::commands {
 
-std::function<void()> availabilityCheck(Session& session, const media::VolumeLayer& volumes,
+std::function<void()> availabilityCheck(app::Session& session, const media::VolumeLayer& volumes,
                                         const settings::Settings& settings,
                                         media::FileExists fileExists) {
     return [&session, &volumes, &settings, exists = std::move(fileExists)] {
@@ -12,14 +12,14 @@ std::function<void()> availabilityCheck(Session& session, const media::VolumeLay
     };
 }
 
-bool CDEventsMediaChanged(Refresher& refresher, bool autoCd) {
+bool CDEventsMediaChanged(app::Refresher& refresher, bool autoCd) {
     if (!autoCd)
         return false;
-    refresher.refresh(kRefreshAll);
+    refresher.refresh(app::kRefreshAll);
     return true;
 }
 
-void connectMediaWatcher(media::MediaWatcher& watcher, Refresher& refresher,
+void connectMediaWatcher(media::MediaWatcher& watcher, app::Refresher& refresher,
                          std::function<bool()> autoCd) {
     watcher.setCallback([&refresher, autoCd = std::move(autoCd)](const media::MediaChange&) {
         CDEventsMediaChanged(refresher, autoCd && autoCd());

@@ -20,7 +20,7 @@ std::vector<scan::FoundFile> searchWithProgress(ScanCommandContext& context,
         ui.setStatus(scan::ProgressText(count, sizeSum, dir));
     };
     options.processEvents = [&ui] { ui.processEvents(); };
-    const ScopedBusyCursor busy(ui);
+    const app::ScopedBusyCursor busy(ui);
     return scan::SearchFolders(folder, options);
 }
 
@@ -35,8 +35,8 @@ std::vector<std::string> resultLines(const std::vector<scan::FoundFile>& found) 
 
 }  // namespace
 
-ScanFolderOptions scanFolderOptions(bool disableRecursion, std::string startFolder) {
-    ScanFolderOptions options;
+scan::ScanFolderOptions scanFolderOptions(bool disableRecursion, std::string startFolder) {
+    scan::ScanFolderOptions options;
     options.title = "Scan Directory";
     options.statusText = "Selected dir :";
     options.startFolder = std::move(startFolder);
@@ -65,7 +65,7 @@ ScanSummary ActionScanExecute(ScanCommandContext& context) {
         searchWithProgress(context, choice->folder, !choice->disableRecursion);
     summary.found = found.size();
     if (found.empty()) {
-        ui.inform(MessageKind::Error, scan::NoFilesFoundText(choice->disableRecursion));
+        ui.inform(app::MessageKind::Error, scan::NoFilesFoundText(choice->disableRecursion));
         summary.end = ScanEnd::NothingFound;
         return summary;
     }
@@ -88,7 +88,7 @@ ScanSummary ActionScanExecute(ScanCommandContext& context) {
     summary.outcome = scan::AddFoundFiles(engine, found, selected, results->policy);
     summary.end = ScanEnd::Added;
     // Also with nothing added: the check marks the new records and the views show them.
-    context.refresher.refresh(kRefreshAll);
+    context.refresher.refresh(app::kRefreshAll);
     return summary;
 }
 

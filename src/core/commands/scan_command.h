@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "core/commands/refresh.h"
-#include "core/commands/session.h"
+#include "core/app/refresh.h"
+#include "core/app/session.h"
 #include "core/commands/user_interaction.h"
 #include "core/media/volume_layer.h"
 #include "core/scan/scan_engine.h"
@@ -15,9 +15,9 @@
 namespace tunarium::commands {
 
 struct ScanCommandContext {
-    Session& session;
+    app::Session& session;
     UserInteraction& ui;
-    Refresher& refresher;
+    app::Refresher& refresher;
     tags::TMP3Info& mp3Info;
     const media::VolumeLayer& volumes;
     // The "Disable Recursion" box: the dialog shows it as the user left it last time; it is
@@ -43,7 +43,7 @@ struct ScanSummary {
 };
 
 // The folder dialog's settings: "Scan Directory", "Selected dir :", "Disable Recursion".
-ScanFolderOptions scanFolderOptions(bool disableRecursion, std::string startFolder);
+scan::ScanFolderOptions scanFolderOptions(bool disableRecursion, std::string startFolder);
 
 // The user's home folder ($HOME), "/" when unknown.
 std::string homeFolder();

@@ -55,7 +55,7 @@ settings::PreferencesApplied OptionsConfirmed(const settings::Preferences& prefe
     settings::PreferencesApplied applied =
         settings::confirmPreferences(preferences, settings, configurationFile);
     if (applied.writeError)
-        ui.inform(MessageKind::Error, *applied.writeError);
+        ui.inform(app::MessageKind::Error, *applied.writeError);
     applySettingsToView(settings, view);
     view.refresh(applied.refresh);
     return applied;

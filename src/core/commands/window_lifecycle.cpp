@@ -9,9 +9,9 @@ settings::ReadStatus readStartupConfiguration(UserInteraction& ui,
                                               settings::Settings& settings) {
     const settings::ReadStatus status = settings::ReadConfiguration(configurationFile, settings);
     if (status == settings::ReadStatus::Unreadable)
-        ui.inform(MessageKind::Warning, "Cannot read the configuration file " +
-                                            configurationFile.string() +
-                                            "\nThe default settings are used.");
+        ui.inform(app::MessageKind::Warning, "Cannot read the configuration file " +
+                                                 configurationFile.string() +
+                                                 "\nThe default settings are used.");
     return status;
 }
 
@@ -32,7 +32,7 @@ CloseQueryResult FormCloseQuery(CatalogFileContext& context, const settings::Set
     result.mayClose = AskSaveChanges(context);
     result.configurationError = settings::WriteConfiguration(configurationFile, settings);
     if (result.configurationError)
-        context.ui.inform(MessageKind::Error, *result.configurationError);
+        context.ui.inform(app::MessageKind::Error, *result.configurationError);
     return result;
 }
 

@@ -79,7 +79,7 @@ bool fileExistsOnDisk(const std::string& fullName) {
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-AvailabilitySummary CheckAvailability(commands::Session& session, const VolumeLayer& volumes,
+AvailabilitySummary CheckAvailability(app::Session& session, const VolumeLayer& volumes,
                                       bool autoNetwork, const FileExists& fileExists) {
     const std::vector<Mount> mounts = volumes.mounts();
     const std::vector<CdDrive> cds = currentCdDrives(volumes, mounts);

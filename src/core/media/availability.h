@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/commands/session.h"
+#include "core/app/session.h"
 #include "core/media/volume_layer.h"
 
 namespace tunarium::media {
@@ -28,7 +28,7 @@ struct AvailabilitySummary {
 // Recomputes Available ("1" / "-1") of every record and moves CD records' Path to the
 // drive that holds their disc now. Sets the session's modified flag every time, changed
 // or not. Enabling the media watcher from AutoCd is left to the caller's enabling step.
-AvailabilitySummary CheckAvailability(commands::Session& session, const VolumeLayer& volumes,
+AvailabilitySummary CheckAvailability(app::Session& session, const VolumeLayer& volumes,
                                       bool autoNetwork, const FileExists& fileExists);
 
 }  // namespace tunarium::media

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/commands/messages.h"
+#include "core/app/messages.h"
 #include "core/media/volume_lookup.h"
 #include "core/scan/playing_time.h"
 #include "core/scan/read_ahead.h"
@@ -102,10 +102,10 @@ std::vector<std::size_t> filesToRead(const catalog::Catalog& catalog,
 }
 
 std::string failureText(const FoundFile& file) {
-    std::string text(commands::Message(commands::kMsgUnableToRetrieve));
+    std::string text(app::Message(app::kMsgUnableToRetrieve));
     text += file.name;
     text += '.';
-    text += commands::Message(commands::kMsgBrokenDownload);
+    text += app::Message(app::kMsgBrokenDownload);
     return text;
 }
 
@@ -145,12 +145,12 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
     const std::string serial = media::DiskSerialOfPath(context.volumes, lastFolder);
     catalog::Catalog& catalog = context.session.catalog;
     DuplicateIndex duplicates(catalog, policy, selected.size());
-    const std::string_view retrieving = commands::Message(commands::kMsgRetrieving);
+    const std::string_view retrieving = app::Message(app::kMsgRetrieving);
     std::string status;
 
     catalog.reserve(catalog.count() + selected.size());
     outcome.added.reserve(selected.size());
-    const commands::ScopedBusyCursor busy(context.ui);
+    const app::ScopedBusyCursor busy(context.ui);
     // The files are read on a second thread while this one adds the records; the reading thread
     // leaves out what will surely be skipped as a duplicate, and a file it left out that proves
     // not to be one after all is read here.
@@ -181,8 +181,8 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
         }
         if (!read) {
             outcome.failed.push_back(i);
-            if (context.ui.ask(commands::MessageKind::Error, commands::Buttons::OkAbort,
-                               failureText(file)) == commands::Answer::Abort) {
+            if (context.ui.ask(app::MessageKind::Error, app::Buttons::OkAbort, failureText(file)) ==
+                app::Answer::Abort) {
                 outcome.aborted = true;
                 break;
             }

@@ -5,19 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "core/commands/session.h"
-#include "core/commands/user_interaction.h"
+#include "core/app/interaction.h"
+#include "core/app/session.h"
 #include "core/media/volume_layer.h"
 #include "core/scan/folder_walker.h"
+#include "core/scan/scan_dialogs.h"
 #include "core/tags/mp3_info.h"
 
 namespace tunarium::scan {
 
-using commands::DuplicatePolicy;
-
 struct ScanContext {
-    commands::Session& session;
-    commands::UserInteraction& ui;
+    app::Session& session;
+    app::Interaction& ui;
     tags::TMP3Info& mp3Info;
     const media::VolumeLayer& volumes;
     std::string timeSeparator = ":";

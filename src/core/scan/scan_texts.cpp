@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/commands/messages.h"
+#include "core/app/messages.h"
 #include "core/text/decimal.h"
 
 namespace tunarium::scan {
@@ -48,8 +48,8 @@ std::string ResultsCaption(std::size_t lines, std::size_t selected) {
 }
 
 std::string_view NoFilesFoundText(bool recursionDisabled) {
-    return commands::Message(recursionDisabled ? commands::kMsgNoFilesFoundTryRecursive
-                                               : commands::kMsgNoFilesFound);
+    return app::Message(recursionDisabled ? app::kMsgNoFilesFoundTryRecursive
+                                          : app::kMsgNoFilesFound);
 }
 
 }  // namespace tunarium::scan

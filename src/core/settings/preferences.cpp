@@ -45,8 +45,8 @@ void useBrowsedDefaultDatabase(Preferences& p, std::string catalogFile) {
     p.OpenDefault = true;
 }
 
-commands::FileDialogOptions defaultDatabaseDialogOptions() {
-    commands::FileDialogOptions options;
+app::FileDialogOptions defaultDatabaseDialogOptions() {
+    app::FileDialogOptions options;
     options.defaultExtension = "tdb";
     options.filter = "Tunarium files (*.tdb)|*.TDB";
     return options;

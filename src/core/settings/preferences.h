@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/commands/refresh.h"
-#include "core/commands/user_interaction.h"
+#include "core/app/file_choice.h"
+#include "core/app/refresh.h"
 #include "core/settings/settings.h"
 
 namespace tunarium::settings {
@@ -33,15 +33,15 @@ void applyPreferences(const Preferences& preferences, Settings& settings);
 void useBrowsedWinamp(Preferences& preferences, std::string executable);
 void useBrowsedSonique(Preferences& preferences, std::string executable);
 void useBrowsedDefaultDatabase(Preferences& preferences, std::string catalogFile);
-commands::FileDialogOptions defaultDatabaseDialogOptions();
+app::FileDialogOptions defaultDatabaseDialogOptions();
 
 // After OK the grid is refilled to show the new column visibility; the enabling step hands
 // the new AutoCd to the CD watcher.
-inline constexpr commands::RefreshSwitches kPreferencesRefresh{false, true, false};
+inline constexpr app::RefreshSwitches kPreferencesRefresh{false, true, false};
 
 struct PreferencesApplied {
     std::optional<std::string> writeError;  // shown to the user; the settings stay applied
-    commands::RefreshSwitches refresh = kPreferencesRefresh;
+    app::RefreshSwitches refresh = kPreferencesRefresh;
 };
 
 // OK: copies the dialog's values into the settings and writes the configuration file at once.

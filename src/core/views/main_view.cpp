@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/commands/messages.h"
+#include "core/app/messages.h"
 #include "core/views/sort.h"
 
 namespace tunarium::views {
@@ -32,18 +32,18 @@ bool regularFileExists(const std::string& path) {
 // Runs a handler's work under the busy cursor, as the window's commands do.
 class BusyScope {
 public:
-    explicit BusyScope(commands::UserInteraction& ui) : ui_(ui) { ui_.setBusy(true); }
+    explicit BusyScope(app::Interaction& ui) : ui_(ui) { ui_.setBusy(true); }
     ~BusyScope() { ui_.setBusy(false); }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    commands::UserInteraction& ui_;
+    app::Interaction& ui_;
 };
 
 }  // namespace
 
-MainView::MainView(commands::Session& session, commands::UserInteraction& ui)
+MainView::MainView(app::Session& session, app::Interaction& ui)
     : session_(session), ui_(ui), fileExists_(regularFileExists), grid_(session.catalog) {
     enabling_ = computeEnabling(grid_, options_.autoCd);
     titleStep();
@@ -64,13 +64,13 @@ void MainView::flush() {
         listener_->viewChanged(changes);
 }
 
-void MainView::refresh(commands::RefreshSwitches switches) {
+void MainView::refresh(app::RefreshSwitches switches) {
     ++depth_;
     try {
         runPipeline(switches);
     } catch (...) {
         --depth_;
-        ui_.setStatus(commands::Message(commands::kMsgIdle));
+        ui_.setStatus(app::Message(app::kMsgIdle));
         ui_.setBusy(false);
         throw;
     }
@@ -78,9 +78,9 @@ void MainView::refresh(commands::RefreshSwitches switches) {
     flush();
 }
 
-void MainView::runPipeline(commands::RefreshSwitches switches) {
+void MainView::runPipeline(app::RefreshSwitches switches) {
     ui_.setBusy(true);
-    ui_.setStatus(commands::Message(commands::kMsgUpdating));
+    ui_.setStatus(app::Message(app::kMsgUpdating));
 
     if (switches.checkAvailability && checkAvailability_) {
         checkAvailability_();
@@ -95,14 +95,14 @@ void MainView::runPipeline(commands::RefreshSwitches switches) {
         note({.tree = true});
         // The one re-entry: the grid follows "Show All" when the selected node is gone.
         if (selectionLost && depth_ == 1)
-            refresh(commands::kRefreshNone);
+            refresh(app::kRefreshNone);
     }
 
     updateEnabling();
     titleStep();
     updateSummary();
 
-    ui_.setStatus(commands::Message(commands::kMsgIdle));
+    ui_.setStatus(app::Message(app::kMsgIdle));
     ui_.setBusy(false);
 }
 
@@ -163,14 +163,14 @@ void MainView::TreeMainMouseDown(const TreePath& pressed) {
         note({.tree = true});
     }
     if (tree_.verifica())
-        refresh(commands::kRefreshNone);
+        refresh(app::kRefreshNone);
     else
         flush();
 }
 
 void MainView::TreeMainKeyDown() {
     if (tree_.verifica())
-        refresh(commands::kRefreshNone);
+        refresh(app::kRefreshNone);
 }
 
 void MainView::selectTreeNode(const TreePath& path) {
@@ -183,12 +183,12 @@ void MainView::selectTreeNode(const TreePath& path) {
 
 void MainView::ComboFindChange(int line) {
     findColumn_ = line;
-    refresh(commands::kRefreshNone);
+    refresh(app::kRefreshNone);
 }
 
 void MainView::EditFindChange(std::string_view text) {
     findText_ = text;
-    refresh(commands::kRefreshNone);
+    refresh(app::kRefreshNone);
 }
 
 // --- "View" menu ---
@@ -197,7 +197,7 @@ void MainView::setViewOption(bool onlyAvailable) {
     options_.showOnlyAvailable = onlyAvailable;
     options_.differentIcons = !onlyAvailable;
     note({.options = true});
-    refresh(commands::kRefreshViews);
+    refresh(app::kRefreshViews);
 }
 
 void MainView::MenuOnlyAvailableClick() {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "core/commands/refresh.h"
-#include "core/commands/session.h"
-#include "core/commands/user_interaction.h"
+#include "core/app/interaction.h"
+#include "core/app/refresh.h"
+#include "core/app/session.h"
 #include "core/text/name_list.h"
 #include "core/views/columns.h"
 #include "core/views/details.h"
@@ -57,9 +57,9 @@ struct ViewOptions {
     bool autoCd = true;              // read by the enabling step
 };
 
-class MainView : public commands::Refresher {
+class MainView : public app::Refresher {
 public:
-    MainView(commands::Session& session, commands::UserInteraction& ui);
+    MainView(app::Session& session, app::Interaction& ui);
 
     // --- wiring ---
     void setListener(ViewListener* listener) { listener_ = listener; }
@@ -72,7 +72,7 @@ public:
     void setFileExists(FileExists fileExists) { fileExists_ = std::move(fileExists); }
 
     // --- the refresh pipeline ---
-    void refresh(commands::RefreshSwitches switches) override;
+    void refresh(app::RefreshSwitches switches) override;
     void updateEnabling() override;
 
     // --- state the window renders ---
@@ -113,8 +113,8 @@ public:
     void MenuDifferentIconsClick();
     void MenuAutoSortClick();
     void Showdetailswindow1Click();
-    void MainRefreshClick() { refresh(commands::kRefreshViews); }
-    void MainRefreshAvailableClick() { refresh(commands::kRefreshAll); }
+    void MainRefreshClick() { refresh(app::kRefreshViews); }
+    void MainRefreshAvailableClick() { refresh(app::kRefreshAll); }
 
     // --- sorting ---
     // "SortGridBy" item chosen, by its caption ("3. Title", also with an "&" marker).
@@ -143,15 +143,15 @@ public:
     void updateSummary();
 
 private:
-    void runPipeline(commands::RefreshSwitches switches);
+    void runPipeline(app::RefreshSwitches switches);
     void runGridBuilder(bool force);
     void titleStep();
     void setViewOption(bool onlyAvailable);
     void note(const ViewChanges& c);
     void flush();
 
-    commands::Session& session_;
-    commands::UserInteraction& ui_;
+    app::Session& session_;
+    app::Interaction& ui_;
     ViewListener* listener_ = nullptr;
     std::function<void()> checkAvailability_;
     text::Collation collation_ = text::compareIgnoringCase;

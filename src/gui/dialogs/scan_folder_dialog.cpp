@@ -7,7 +7,7 @@
 
 namespace tunarium::gui {
 
-ScanFolderDialog::ScanFolderDialog(const commands::ScanFolderOptions& options, QWidget* parent)
+ScanFolderDialog::ScanFolderDialog(const scan::ScanFolderOptions& options, QWidget* parent)
     : QFileDialog(parent), statusText_(QString::fromStdString(options.statusText)) {
     setWindowTitle(QString::fromStdString(options.title));
     // The system dialog has no room for our check box, so Qt's own dialog is used.
@@ -38,16 +38,16 @@ ScanFolderDialog::ScanFolderDialog(const commands::ScanFolderOptions& options, Q
     showSelected(start);
 }
 
-std::optional<commands::ScanFolderChoice> ScanFolderDialog::run(
-    QWidget* parent, const commands::ScanFolderOptions& options) {
+std::optional<scan::ScanFolderChoice> ScanFolderDialog::run(
+    QWidget* parent, const scan::ScanFolderOptions& options) {
     ScanFolderDialog dialog(options, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.choice();
 }
 
-commands::ScanFolderChoice ScanFolderDialog::choice() const {
-    commands::ScanFolderChoice result;
+scan::ScanFolderChoice ScanFolderDialog::choice() const {
+    scan::ScanFolderChoice result;
     const QStringList chosen = selectedFiles();
     if (!chosen.isEmpty())
         result.folder = QDir::cleanPath(chosen.front()).toStdString();

@@ -16,15 +16,14 @@ class ScanFolderDialog : public QFileDialog {
 
 public:
     // An empty start folder means the user's home folder.
-    explicit ScanFolderDialog(const commands::ScanFolderOptions& options,
-                              QWidget* parent = nullptr);
+    explicit ScanFolderDialog(const scan::ScanFolderOptions& options, QWidget* parent = nullptr);
 
     // Shows the dialog modally; nothing when the user cancels. The caller keeps the box's
     // state from the returned choice and passes it in the next time.
-    static std::optional<commands::ScanFolderChoice> run(
-        QWidget* parent, const commands::ScanFolderOptions& options);
+    static std::optional<scan::ScanFolderChoice> run(QWidget* parent,
+                                                     const scan::ScanFolderOptions& options);
 
-    commands::ScanFolderChoice choice() const;
+    scan::ScanFolderChoice choice() const;
     QCheckBox* recursionBox() const { return CheckRecursion; }
 
 private:

@@ -54,7 +54,7 @@ PreferencesBrowsers PreferencesBrowsers::qtDialogs() {
     browsers.chooseExecutable = [](QWidget* parent, const QString& title, const QString& current) {
         return ExecutableFileDialog::run(parent, title, current);
     };
-    browsers.chooseCatalog = [](QWidget* parent, const commands::FileDialogOptions& options) {
+    browsers.chooseCatalog = [](QWidget* parent, const app::FileDialogOptions& options) {
         return QtInteraction(parent).chooseOpenFile(options);
     };
     return browsers;

@@ -28,7 +28,7 @@ struct PreferencesBrowsers {
         chooseExecutable;
     // The default catalog: an open-file dialog with the given options.
     std::function<std::optional<std::string>(QWidget* parent,
-                                             const commands::FileDialogOptions& options)>
+                                             const app::FileDialogOptions& options)>
         chooseCatalog;
 
     static PreferencesBrowsers qtDialogs();

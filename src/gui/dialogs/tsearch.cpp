@@ -100,26 +100,26 @@ TSearch::TSearch(const std::vector<std::string>& lines, QWidget* parent) : QDial
     GridResult->setFocus();
 }
 
-std::optional<commands::ScanResultsChoice> TSearch::run(QWidget* parent,
-                                                        const std::vector<std::string>& lines) {
+std::optional<scan::ScanResultsChoice> TSearch::run(QWidget* parent,
+                                                    const std::vector<std::string>& lines) {
     TSearch dialog(lines, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();
 }
 
-commands::ScanResultsChoice TSearch::choice() const {
-    commands::ScanResultsChoice result;
+scan::ScanResultsChoice TSearch::choice() const {
+    scan::ScanResultsChoice result;
     for (const QItemSelectionRange& range : GridResult->selectionModel()->selection())
         for (int row = range.top(); row <= range.bottom(); ++row)
             result.selected.push_back(static_cast<std::size_t>(row));
     std::sort(result.selected.begin(), result.selected.end());
     if (RadioCheckNone->isChecked())
-        result.policy = commands::DuplicatePolicy::CheckNone;
+        result.policy = scan::DuplicatePolicy::CheckNone;
     else if (RadioCheckAll->isChecked())
-        result.policy = commands::DuplicatePolicy::CheckAll;
+        result.policy = scan::DuplicatePolicy::CheckAll;
     else
-        result.policy = commands::DuplicatePolicy::CheckNormal;
+        result.policy = scan::DuplicatePolicy::CheckNormal;
     return result;
 }
 

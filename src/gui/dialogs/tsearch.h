@@ -24,11 +24,11 @@ public:
     explicit TSearch(const std::vector<std::string>& lines, QWidget* parent = nullptr);
 
     // Shows the dialog modally; nothing unless the user pressed "Add Selected".
-    static std::optional<commands::ScanResultsChoice> run(QWidget* parent,
-                                                          const std::vector<std::string>& lines);
+    static std::optional<scan::ScanResultsChoice> run(QWidget* parent,
+                                                      const std::vector<std::string>& lines);
 
     // What the dialog holds now: the selected lines, ascending, and the chosen policy.
-    commands::ScanResultsChoice choice() const;
+    scan::ScanResultsChoice choice() const;
     std::size_t selectedCount() const;
     // "<n> files found.  [<k> selected]"
     static QString captionFor(std::size_t lines, std::size_t selected);

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/refresh.h"
+#include "core/app/session.h"
 #include "core/commands/catalog_file_commands.h"
-#include "core/commands/refresh.h"
-#include "core/commands/session.h"
 #include "support/recording_refresher.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
@@ -26,7 +26,7 @@ protected:
     // A catalog of `artists.size()` records, one per artist, saved at `name`; the session is
     // left as it was.
     std::string writeCatalogFile(std::string_view name, const std::vector<std::string>& artists) {
-        Session other;
+        app::Session other;
         for (const auto& artist : artists)
             other.catalog.append(catalog::Record{"1", artist});
         testing::ScriptedInteraction quiet;
@@ -38,7 +38,7 @@ protected:
     }
 
     testing::TempDir dir;
-    Session session;
+    app::Session session;
     testing::ScriptedInteraction ui;
     RecordingRefresher refresher{session};
     CatalogFileContext context{session, ui, refresher};

@@ -19,7 +19,7 @@ using testing::ScriptedInteraction;
 
 // The artists of the catalog file at `path`, record by record.
 std::vector<std::string> artistsOnDisk(const std::string& path) {
-    Session other;
+    app::Session other;
     ScriptedInteraction quiet;
     RecordingRefresher ignored(other);
     CatalogFileContext context{other, quiet, ignored};
@@ -30,7 +30,7 @@ std::vector<std::string> artistsOnDisk(const std::string& path) {
     return artists;
 }
 
-std::vector<std::string> artistsOf(const Session& session) {
+std::vector<std::string> artistsOf(const app::Session& session) {
     std::vector<std::string> artists;
     for (std::size_t i = 0; i < session.catalog.count(); ++i)
         artists.emplace_back(session.catalog[i][Field::Artist]);
@@ -59,7 +59,7 @@ enum class Command { New, Open, Close };
 struct SaveQuestionCase {
     const char* name;
     Command command;
-    Answer answer;
+    app::Answer answer;
     bool goesOn;
 };
 
@@ -91,13 +91,13 @@ TEST_P(SaveQuestionTest, YesSavesAndGoesOnNoGoesOnCancelAbandons) {
     }
 
     ASSERT_FALSE(ui.messages.empty());
-    EXPECT_EQ(ui.messages[0].kind, MessageKind::Confirmation);
-    EXPECT_EQ(ui.messages[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Confirmation);
+    EXPECT_EQ(ui.messages[0].buttons, app::Buttons::YesNoCancel);
     EXPECT_EQ(ui.messages[0].text, "Save changes to Database " + current + "?");
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(wentOn, c.goesOn);
 
-    const bool saved = c.answer == Answer::Yes;
+    const bool saved = c.answer == app::Answer::Yes;
     const std::vector<std::string> onDisk =
         saved ? std::vector<std::string>{"Mine1", "Mine2"} : std::vector<std::string>{"Old"};
     EXPECT_EQ(artistsOnDisk(current), onDisk);
@@ -113,7 +113,7 @@ TEST_P(SaveQuestionTest, YesSavesAndGoesOnNoGoesOnCancelAbandons) {
         EXPECT_TRUE(session.catalog.empty());
         EXPECT_TRUE(session.currentFileName.empty());
         EXPECT_FALSE(session.modified);
-        EXPECT_EQ(refresher.runs.back(), kRefreshViews);
+        EXPECT_EQ(refresher.runs.back(), app::kRefreshViews);
     } else if (c.command == Command::Open) {
         EXPECT_EQ(artistsOf(session), (std::vector<std::string>{"Other1", "Other2", "Other3"}));
         EXPECT_EQ(session.currentFileName, other);
@@ -127,15 +127,15 @@ TEST_P(SaveQuestionTest, YesSavesAndGoesOnNoGoesOnCancelAbandons) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileCommands, SaveQuestionTest,
-    ::testing::Values(SaveQuestionCase{"NewYes", Command::New, Answer::Yes, true},
-                      SaveQuestionCase{"NewNo", Command::New, Answer::No, true},
-                      SaveQuestionCase{"NewCancel", Command::New, Answer::Cancel, false},
-                      SaveQuestionCase{"OpenYes", Command::Open, Answer::Yes, true},
-                      SaveQuestionCase{"OpenNo", Command::Open, Answer::No, true},
-                      SaveQuestionCase{"OpenCancel", Command::Open, Answer::Cancel, false},
-                      SaveQuestionCase{"CloseYes", Command::Close, Answer::Yes, true},
-                      SaveQuestionCase{"CloseNo", Command::Close, Answer::No, true},
-                      SaveQuestionCase{"CloseCancel", Command::Close, Answer::Cancel, false}),
+    ::testing::Values(SaveQuestionCase{"NewYes", Command::New, app::Answer::Yes, true},
+                      SaveQuestionCase{"NewNo", Command::New, app::Answer::No, true},
+                      SaveQuestionCase{"NewCancel", Command::New, app::Answer::Cancel, false},
+                      SaveQuestionCase{"OpenYes", Command::Open, app::Answer::Yes, true},
+                      SaveQuestionCase{"OpenNo", Command::Open, app::Answer::No, true},
+                      SaveQuestionCase{"OpenCancel", Command::Open, app::Answer::Cancel, false},
+                      SaveQuestionCase{"CloseYes", Command::Close, app::Answer::Yes, true},
+                      SaveQuestionCase{"CloseNo", Command::Close, app::Answer::No, true},
+                      SaveQuestionCase{"CloseCancel", Command::Close, app::Answer::Cancel, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FileCommandsTest, AnUnmodifiedCatalogAsksNothing) {
@@ -149,7 +149,7 @@ TEST_F(FileCommandsTest, AnUnmodifiedCatalogAsksNothing) {
 
 TEST_F(FileCommandsTest, YesForANeverSavedCatalogOpensSaveAsAndCancellingItStillLetsNewGoOn) {
     session.currentFileName.clear();
-    ui.answers = {Answer::Yes};
+    ui.answers = {app::Answer::Yes};
     ui.files = {std::nullopt};  // Save as cancelled
 
     EXPECT_TRUE(ActionNewExecute(context));
@@ -158,7 +158,8 @@ TEST_F(FileCommandsTest, YesForANeverSavedCatalogOpensSaveAsAndCancellingItStill
     ASSERT_EQ(ui.dialogs.size(), 1u);
     EXPECT_EQ(ui.dialogs[0].title, "Save Tunarium database");
     // Save as refreshes even when cancelled, then New refreshes the emptied catalog.
-    EXPECT_EQ(refresher.runs, (std::vector<RefreshSwitches>{kRefreshViews, kRefreshViews}));
+    EXPECT_EQ(refresher.runs,
+              (std::vector<app::RefreshSwitches>{app::kRefreshViews, app::kRefreshViews}));
     EXPECT_TRUE(session.catalog.empty());
     EXPECT_FALSE(session.modified);
 }
@@ -166,7 +167,7 @@ TEST_F(FileCommandsTest, YesForANeverSavedCatalogOpensSaveAsAndCancellingItStill
 TEST_F(FileCommandsTest, YesForANeverSavedCatalogSavesWhereSaveAsSays) {
     session.currentFileName.clear();
     const std::string target = file("chosen.tdb");
-    ui.answers = {Answer::Yes};
+    ui.answers = {app::Answer::Yes};
     ui.files = {target, other};
 
     EXPECT_TRUE(ActionLoadExecute(context));
@@ -177,12 +178,12 @@ TEST_F(FileCommandsTest, YesForANeverSavedCatalogSavesWhereSaveAsSays) {
 
 TEST_F(FileCommandsTest, YesWithAReadOnlyCurrentFileReportsItAndGoesOn) {
     ASSERT_EQ(::chmod(current.c_str(), 0444), 0);
-    ui.answers = {Answer::Yes};
+    ui.answers = {app::Answer::Yes};
 
     EXPECT_TRUE(ActionNewExecute(context));
 
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].kind, MessageKind::Error);
+    EXPECT_EQ(ui.messages[1].kind, app::MessageKind::Error);
     EXPECT_EQ(ui.messages[1].text, "Please remove Read Only attribute from : " + current);
     EXPECT_EQ(artistsOnDisk(current), std::vector<std::string>{"Old"});
     EXPECT_TRUE(session.catalog.empty());
@@ -215,7 +216,7 @@ TEST_F(FileCommandsTest, SaveAsProposesTheSameNameEveryTimeAndRefreshesEitherWay
     EXPECT_FALSE(SaveasClick(context));
 
     ASSERT_EQ(ui.dialogs.size(), 2u);
-    for (const FileDialogOptions& d : ui.dialogs) {
+    for (const app::FileDialogOptions& d : ui.dialogs) {
         EXPECT_EQ(d.title, "Save Tunarium database");
         EXPECT_EQ(d.proposedName, "Tunarium.tdb");
         EXPECT_EQ(d.defaultExtension, "tdb");
@@ -223,7 +224,8 @@ TEST_F(FileCommandsTest, SaveAsProposesTheSameNameEveryTimeAndRefreshesEitherWay
         EXPECT_TRUE(d.confirmOverwrite);
     }
     EXPECT_EQ(session.currentFileName, target);
-    EXPECT_EQ(refresher.runs, (std::vector<RefreshSwitches>{kRefreshViews, kRefreshViews}));
+    EXPECT_EQ(refresher.runs,
+              (std::vector<app::RefreshSwitches>{app::kRefreshViews, app::kRefreshViews}));
 }
 
 TEST_F(FileCommandsTest, OpenAsksForAnExistingCatalogFile) {
@@ -312,7 +314,7 @@ TEST_F(StartupOpeningTest, OpensTheArgumentThenTheDefaultCatalogThenANewOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Session fresh;
+        app::Session fresh;
         ScriptedInteraction freshUi;
         RecordingRefresher freshRefresher(fresh);
         CatalogFileContext freshContext{fresh, freshUi, freshRefresher};
@@ -325,14 +327,14 @@ TEST_F(StartupOpeningTest, OpensTheArgumentThenTheDefaultCatalogThenANewOne) {
         if (c.firstArtist == nullptr) {
             EXPECT_TRUE(fresh.catalog.empty());
             EXPECT_EQ(marks, 0);
-            EXPECT_EQ(freshRefresher.runs, std::vector<RefreshSwitches>{kRefreshViews});
+            EXPECT_EQ(freshRefresher.runs, std::vector<app::RefreshSwitches>{app::kRefreshViews});
         } else {
             ASSERT_EQ(fresh.catalog.count(), 1u);
             EXPECT_EQ(fresh.catalog[0][Field::Artist], c.firstArtist);
             EXPECT_EQ(marks, 1);
             // The load's own refresh, then one more with every switch off.
             EXPECT_EQ(freshRefresher.runs,
-                      (std::vector<RefreshSwitches>{kRefreshAll, kRefreshNone}));
+                      (std::vector<app::RefreshSwitches>{app::kRefreshAll, app::kRefreshNone}));
         }
         EXPECT_FALSE(fresh.modified);
         EXPECT_TRUE(freshUi.messages.empty());
@@ -352,7 +354,7 @@ TEST_F(StartupOpeningTest, AnEmptyImportedCatalogEndsUpUnmodified) {
     // would leave the flag set.
     const std::string empty = dir.write("empty.tdb", "x").string();
     std::filesystem::resize_file(empty, 0);
-    ui.answers = {Answer::Ok};
+    ui.answers = {app::Answer::Ok};
 
     EXPECT_EQ(StartupOpening(context, input({empty})), StartupCatalog::Argument);
 

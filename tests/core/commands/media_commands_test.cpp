@@ -32,7 +32,7 @@ private:
 };
 
 TEST(CDEventsMediaChanged, RefreshesWithEverySwitchOnlyWhileAutoCdIsOn) {
-    Session session;
+    app::Session session;
     RecordingRefresher refresher(session);
     HandFiredWatcher watcher;
     bool autoCd = true;
@@ -44,7 +44,8 @@ TEST(CDEventsMediaChanged, RefreshesWithEverySwitchOnlyWhileAutoCdIsOn) {
     autoCd = true;
     watcher.fire();
 
-    EXPECT_EQ(refresher.runs, (std::vector<RefreshSwitches>{kRefreshAll, kRefreshAll}));
+    EXPECT_EQ(refresher.runs,
+              (std::vector<app::RefreshSwitches>{app::kRefreshAll, app::kRefreshAll}));
 }
 
 class AvailabilityCommandsTest : public CommandsTest {

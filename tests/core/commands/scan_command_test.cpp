@@ -32,10 +32,10 @@ protected:
     }
     std::string root() const { return dir.path().string(); }
     void chooseFolder(const std::string& folder, bool disable = false) {
-        ui.scanFolders.push_back(ScanFolderChoice{folder, disable});
+        ui.scanFolders.push_back(scan::ScanFolderChoice{folder, disable});
     }
-    void chooseResults(std::vector<std::size_t> selected, DuplicatePolicy policy) {
-        ui.scanResults.push_back(ScanResultsChoice{std::move(selected), policy});
+    void chooseResults(std::vector<std::size_t> selected, scan::DuplicatePolicy policy) {
+        ui.scanResults.push_back(scan::ScanResultsChoice{std::move(selected), policy});
     }
     ScanSummary scan() { return ActionScanExecute(command); }
     std::vector<std::string> fieldValues(Field f) const {
@@ -58,7 +58,7 @@ TEST_F(ScanCommandTest, CancellingTheFolderDialogDoesNothing) {
     EXPECT_EQ(scan().end, ScanEnd::FolderCancelled);
 
     ASSERT_EQ(ui.scanFolderDialogs.size(), 1u);
-    const ScanFolderOptions& shown = ui.scanFolderDialogs[0];
+    const scan::ScanFolderOptions& shown = ui.scanFolderDialogs[0];
     EXPECT_EQ(shown.title, "Scan Directory");
     EXPECT_EQ(shown.statusText, "Selected dir :");
     EXPECT_EQ(shown.recursionCaption, "Disable Recursion");
@@ -91,8 +91,8 @@ TEST_F(ScanCommandTest, NothingFoundShowsTheMessageForTheRecursionBox) {
         EXPECT_EQ(scan().end, ScanEnd::NothingFound);
 
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
-        EXPECT_EQ(ui.messages[0].buttons, Buttons::Ok);
+        EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Error);
+        EXPECT_EQ(ui.messages[0].buttons, app::Buttons::Ok);
         EXPECT_EQ(ui.messages[0].text, c.text);
     }
     EXPECT_TRUE(ui.scanResultLists.empty());
@@ -140,7 +140,7 @@ TEST_F(ScanCommandTest, TheSelectedFilesBecomeRecordsAndTheViewsAreRefreshedWith
     const std::string folder = addMp3("x.mp3");
     addMp3("y.mp3");
     chooseFolder(root());
-    chooseResults({1}, DuplicatePolicy::CheckNormal);
+    chooseResults({1}, scan::DuplicatePolicy::CheckNormal);
 
     const ScanSummary summary = scan();
 
@@ -153,34 +153,34 @@ TEST_F(ScanCommandTest, TheSelectedFilesBecomeRecordsAndTheViewsAreRefreshedWith
     EXPECT_EQ(record[Field::RecordNo], "0");
     EXPECT_EQ(record[Field::Count], "        0");
     EXPECT_EQ(summary.outcome.added, std::vector<std::size_t>{1});
-    EXPECT_EQ(refresher.runs, std::vector<RefreshSwitches>{kRefreshAll});
+    EXPECT_EQ(refresher.runs, std::vector<app::RefreshSwitches>{app::kRefreshAll});
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
 TEST_F(ScanCommandTest, AddingNothingStillRefreshes) {
     addMp3("x.mp3");
     chooseFolder(root());
-    chooseResults({}, DuplicatePolicy::CheckNone);
+    chooseResults({}, scan::DuplicatePolicy::CheckNone);
 
     EXPECT_EQ(scan().end, ScanEnd::Added);
 
     EXPECT_TRUE(session.catalog.empty());
-    EXPECT_EQ(refresher.runs, std::vector<RefreshSwitches>{kRefreshAll});
+    EXPECT_EQ(refresher.runs, std::vector<app::RefreshSwitches>{app::kRefreshAll});
 }
 
 TEST_F(ScanCommandTest, DuplicatePoliciesDecideWhatASecondScanAdds) {
     struct Case {
-        DuplicatePolicy policy;
+        scan::DuplicatePolicy policy;
         std::size_t afterSecondScan;
     };
     // Two files of the same name in two folders.
     addMp3("one/song.mp3");
     addMp3("two/song.mp3");
     const Case cases[] = {
-        {DuplicatePolicy::CheckNone, 4},  // doubles every record
+        {scan::DuplicatePolicy::CheckNone, 4},  // doubles every record
         // Only the first record of a name is compared, so two/song.mp3 comes in again.
-        {DuplicatePolicy::CheckNormal, 3},
-        {DuplicatePolicy::CheckAll, 1},  // one record per name, even in one scan
+        {scan::DuplicatePolicy::CheckNormal, 3},
+        {scan::DuplicatePolicy::CheckAll, 1},  // one record per name, even in one scan
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.policy));
@@ -198,7 +198,7 @@ TEST_F(ScanCommandTest, SelectedLinesAreAddedInListOrderOnceEach) {
     addMp3("d/x.mp3");
     chooseFolder((dir / "d").string());
     addMp3("d/y.mp3");
-    chooseResults({1, 0, 1}, DuplicatePolicy::CheckNone);
+    chooseResults({1, 0, 1}, scan::DuplicatePolicy::CheckNone);
 
     scan();
 

@@ -15,7 +15,7 @@ using settings::FileCheckMode;
 
 class ViewSettingsTest : public ::testing::Test {
 protected:
-    Session session;
+    app::Session session;
     testing::ScriptedInteraction ui;
     views::MainView view{session, ui};
 };
@@ -105,7 +105,7 @@ TEST_F(ViewSettingsTest, AConfigurationThatCannotBeWrittenIsShownAndTheChoiceSti
 
     ASSERT_TRUE(applied.writeError);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Error);
     EXPECT_EQ(ui.messages[0].text, *applied.writeError);
     EXPECT_FALSE(view.columns().visible[1]);
 }

@@ -25,7 +25,7 @@ TEST_F(WindowLifecycleTest, CloseWritesTheCurrentSettingsEvenWhenCancelled) {
     settings::Settings current;
     current.AutoCd = false;
     current.DefaultDatabase = "/music/rock.tdb";
-    ui.answers = {Answer::Cancel};
+    ui.answers = {app::Answer::Cancel};
 
     const CloseQueryResult result = FormCloseQuery(context, current, configurationFile);
 
@@ -39,18 +39,18 @@ TEST_F(WindowLifecycleTest, AConfigurationThatCannotBeWrittenIsShownAndDoesNotTr
     dir.write("config", "not a folder");
     session.modified = true;
 
-    for (const Answer answer : {Answer::No, Answer::Cancel}) {
-        SCOPED_TRACE(answer == Answer::No ? "No" : "Cancel");
+    for (const app::Answer answer : {app::Answer::No, app::Answer::Cancel}) {
+        SCOPED_TRACE(answer == app::Answer::No ? "No" : "Cancel");
         ui.messages.clear();
         ui.answers = {answer};
 
         const CloseQueryResult result =
             FormCloseQuery(context, settings::Settings{}, configurationFile);
 
-        EXPECT_EQ(result.mayClose, answer == Answer::No);
+        EXPECT_EQ(result.mayClose, answer == app::Answer::No);
         ASSERT_TRUE(result.configurationError);
         ASSERT_EQ(ui.messages.size(), 2u);
-        EXPECT_EQ(ui.messages[1].kind, MessageKind::Error);
+        EXPECT_EQ(ui.messages[1].kind, app::MessageKind::Error);
         EXPECT_EQ(ui.messages[1].text, *result.configurationError);
         EXPECT_NE(result.configurationError->find(configurationFile.string()), std::string::npos);
     }
@@ -92,7 +92,7 @@ TEST_F(WindowLifecycleTest, AnUnreadableConfigurationKeepsTheDefaultsAndSaysSo) 
 
     EXPECT_EQ(read, settings::Settings{});
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Warning);
     EXPECT_EQ(ui.messages[0].text, "Cannot read the configuration file " +
                                        configurationFile.string() +
                                        "\nThe default settings are used.");

@@ -50,7 +50,7 @@ protected:
         asked.push_back(name);
         return files.contains(name);
     };
-    commands::Session session;
+    app::Session session;
 };
 
 TEST_F(CheckAvailabilityTest, FixedDiskFileDeletedThenRestored) {

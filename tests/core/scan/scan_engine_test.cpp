@@ -18,8 +18,8 @@ namespace tunarium::scan {
 namespace {
 
 namespace fs = std::filesystem;
+using app::Answer;
 using catalog::Field;
-using commands::Answer;
 using testing::FakeVolumes;
 using testing::ScriptedInteraction;
 using testing::TempDir;
@@ -39,7 +39,7 @@ struct ScanBench {
     TempDir dir;
     FakeVolumes volumes;
     ScriptedInteraction ui;
-    commands::Session session;
+    app::Session session;
     tags::TMP3Info info;
     ScanContext context{session, ui, info, volumes};
 
@@ -187,8 +187,8 @@ TEST(ScanEngine, UnreadableFilesAreReportedAndAbortKeepsWhatWasAdded) {
         EXPECT_EQ(outcome.aborted, c.aborted);
         ASSERT_EQ(s.ui.messages.size(), 1u);
         EXPECT_EQ(s.ui.messages[0].text, message);
-        EXPECT_EQ(s.ui.messages[0].kind, commands::MessageKind::Error);
-        EXPECT_EQ(s.ui.messages[0].buttons, commands::Buttons::OkAbort);
+        EXPECT_EQ(s.ui.messages[0].kind, app::MessageKind::Error);
+        EXPECT_EQ(s.ui.messages[0].buttons, app::Buttons::OkAbort);
         EXPECT_EQ(s.session.catalog[0][Field::Filename], "good1.mp3");
         EXPECT_EQ(s.ui.busyDepth, 0);
     }
@@ -200,6 +200,7 @@ TEST(ScanEngine, FileThatVanishedAddsNothing) {
     s.dir.write("b.mp3", fixture("tagged_v1.mp3"));
     const auto found = SearchFolders(s.dir.path().string());
     fs::remove(s.dir / "b.mp3");
+    s.ui.otherwise = app::Answer::Ok;
     const auto outcome = AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckNone);
     EXPECT_EQ(s.column(Field::Filename), std::vector<std::string>{"a.mp3"});
     EXPECT_EQ(outcome.failed.size(), 1u);
@@ -267,6 +268,7 @@ OneByOne readOneByOne(const std::vector<FoundFile>& found, std::string_view disk
 // and one that vanishes after the search; more of them than the reading thread may hold.
 TEST(ScanEngine, FilesReadAheadGiveWhatReadingOneByOneGives) {
     ScanBench s;
+    s.ui.otherwise = app::Answer::Ok;
     const std::string tagged = fixture("tagged_v1.mp3");
     const std::string tag = tagged.substr(tagged.size() - 128);
     const std::string plain = fixture("mpeg1_cbr32_plain.mp3");
@@ -350,6 +352,7 @@ TEST(ScanEngine, SameNameRuleReadsALaterFileWhenTheFirstFailed) {
     };
     for (const auto& c : cases) {
         ScanBench s;
+        s.ui.otherwise = app::Answer::Ok;
         s.dir.write("a/Song.mp3", c.first);
         s.dir.write("b/song.MP3", fixture("mpeg1_cbr32_plain.mp3"));
         const std::vector<FoundFile> found = {{"Song.mp3", s.folder("a/"), 1},

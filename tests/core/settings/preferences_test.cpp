@@ -61,7 +61,7 @@ TEST(Preferences, ConfirmingWritesTheFileAtOnceAndRefillsTheGrid) {
     p.ColumnVisible[2] = false;
     const auto applied = confirmPreferences(p, s, file);
     EXPECT_EQ(applied.writeError, std::nullopt);
-    EXPECT_EQ(applied.refresh, (commands::RefreshSwitches{false, true, false}));
+    EXPECT_EQ(applied.refresh, (app::RefreshSwitches{false, true, false}));
     EXPECT_FALSE(s.ColumnVisible[2]);
     EXPECT_NE(readFile(file).find("\r\nvTitle=0\r\n"), std::string::npos);
 

@@ -41,11 +41,11 @@ protected:
     // command do: the first run finds no tree to filter by.
     void open(const std::vector<Track>& tracks) {
         fill(session.catalog, tracks);
-        view.refresh(commands::kRefreshAll);
-        view.refresh(commands::kRefreshViews);
+        view.refresh(app::kRefreshAll);
+        view.refresh(app::kRefreshViews);
     }
 
-    commands::Session session;
+    app::Session session;
     RecordingInteraction ui;
     std::vector<std::string> log;
     CountingListener listener;
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(MainViewTest, EmptyCatalogTitleAndEnabling) {
-    view.refresh(commands::kRefreshAll);
+    view.refresh(app::kRefreshAll);
     EXPECT_EQ(view.title(), "Tunarium - [0 files in database - 0 Matching]");
     EXPECT_EQ(view.enabling(), (Enabling{.cdNotifications = true}));
     EXPECT_FALSE(view.panelsVisible());
@@ -64,11 +64,11 @@ TEST_F(MainViewTest, EmptyCatalogTitleAndEnabling) {
 
 TEST_F(MainViewTest, FirstRunFindsNoTreeAndTheNextOneFillsTheGrid) {
     fill(session.catalog, {{.title = "a"}, {.title = "b"}});
-    view.refresh(commands::kRefreshAll);
+    view.refresh(app::kRefreshAll);
     EXPECT_EQ(view.grid().dataRowCount(), 0);
     EXPECT_EQ(view.tree().selectedNode()->text, "Show All");
     EXPECT_EQ(log, (std::vector<std::string>{"status:Updating...", "check", "status:"}));
-    view.refresh(commands::kRefreshNone);
+    view.refresh(app::kRefreshNone);
     EXPECT_EQ(view.grid().dataRowCount(), 2);
     EXPECT_EQ(view.title(), "Tunarium - [2 files in database - 2 Matching]");
     EXPECT_TRUE(view.enabling().grid);
@@ -101,7 +101,7 @@ TEST_F(MainViewTest, VanishedNodeRunsThePipelineOnceMoreForShowAll) {
     session.catalog.erase(1);
     log.clear();
     listener.calls.clear();
-    view.refresh(commands::kRefreshViews);
+    view.refresh(app::kRefreshViews);
     // The outer run built the grid from the old node (now matching nothing); the inner one
     // rebuilt it for "Show All".
     EXPECT_EQ(log, (std::vector<std::string>{"status:Updating...", "status:Updating...",

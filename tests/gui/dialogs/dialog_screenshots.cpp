@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     QTemporaryDir music;
     for (const char* album : {"Harbour Lights", "Marta Lind", "The Quiet Static", "Various"})
         QDir(music.path()).mkpath(QString::fromLatin1(album));
-    tunarium::commands::ScanFolderOptions scanOptions;
+    tunarium::scan::ScanFolderOptions scanOptions;
     scanOptions.title = "Scan Directory";
     scanOptions.statusText = "Selected dir :";
     scanOptions.startFolder = music.path().toStdString();

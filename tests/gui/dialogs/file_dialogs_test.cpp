@@ -12,11 +12,11 @@
 #include "gui/dialogs/scan_folder_dialog.h"
 #include "support/temp_dir.h"
 
-using tunarium::commands::ScanFolderChoice;
-using tunarium::commands::ScanFolderOptions;
 using tunarium::gui::ExecutableFileDialog;
 using tunarium::gui::isExecutableFile;
 using tunarium::gui::ScanFolderDialog;
+using tunarium::scan::ScanFolderChoice;
+using tunarium::scan::ScanFolderOptions;
 using tunarium::testing::TempDir;
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 
 #include "gui/dialogs/tpreferences.h"
 
-using tunarium::commands::FileDialogOptions;
+using tunarium::app::FileDialogOptions;
 using tunarium::gui::PreferencesBrowsers;
 using tunarium::gui::TPreferences;
 using tunarium::settings::Player;

@@ -9,9 +9,9 @@
 
 #include "gui/dialogs/tsearch.h"
 
-using tunarium::commands::DuplicatePolicy;
-using tunarium::commands::ScanResultsChoice;
 using tunarium::gui::TSearch;
+using tunarium::scan::DuplicatePolicy;
+using tunarium::scan::ScanResultsChoice;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/catalog/catalog.h"
 #include "core/text/name_list.h"
 
-namespace tunarium::commands {
+namespace tunarium::app {
 
 struct Session {
     catalog::Catalog catalog;
@@ -17,4 +17,4 @@ struct Session {
     text::NameList diskNames;      // "All" plus every Disk value, filled by the tree builder
 };
 
-}  // namespace tunarium::commands
+}  // namespace tunarium::app

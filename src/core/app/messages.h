@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace tunarium::commands {
+namespace tunarium::app {
 
 inline constexpr int kMessageCount = 32;
 
@@ -46,4 +46,4 @@ enum MessageId : int {
     kMsgRetrieving = 32,  // followed by the file name
 };
 
-}  // namespace tunarium::commands
+}  // namespace tunarium::app

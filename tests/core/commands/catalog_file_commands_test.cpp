@@ -34,21 +34,21 @@ const std::string kOneRecordFile(
     24);
 
 // Records every pipeline run with the modified flag as it stood at that moment.
-class RecordingRefresher : public Refresher {
+class RecordingRefresher : public app::Refresher {
 public:
-    explicit RecordingRefresher(const Session& session) : session_(session) {}
-    void refresh(RefreshSwitches switches) override {
+    explicit RecordingRefresher(const app::Session& session) : session_(session) {}
+    void refresh(app::RefreshSwitches switches) override {
         runs.push_back(switches);
         modifiedDuringRefresh.push_back(session_.modified);
     }
     void updateEnabling() override { ++enablings; }
 
-    std::vector<RefreshSwitches> runs;
+    std::vector<app::RefreshSwitches> runs;
     std::vector<bool> modifiedDuringRefresh;
     int enablings = 0;
 
 private:
-    const Session& session_;
+    const app::Session& session_;
 };
 
 class CatalogFileTest : public ::testing::Test {
@@ -77,7 +77,7 @@ protected:
     }
 
     TempDir dir;
-    Session session;
+    app::Session session;
     ScriptedInteraction ui;
     RecordingRefresher refresher{session};
     CatalogFileContext context{session, ui, refresher};
@@ -116,7 +116,7 @@ TEST_F(CatalogFileTest, SavedThenLoadedRecordLosesItsPadding) {
     EXPECT_EQ(session.currentFileName, file("c.tdb"));
     EXPECT_TRUE(session.playlistNames.empty());
     // The flag is cleared after the pipeline ran with all switches on.
-    EXPECT_EQ(refresher.runs, std::vector<RefreshSwitches>{kRefreshAll});
+    EXPECT_EQ(refresher.runs, std::vector<app::RefreshSwitches>{app::kRefreshAll});
     EXPECT_EQ(refresher.modifiedDuringRefresh, std::vector<bool>{true});
     EXPECT_FALSE(session.modified);
     EXPECT_EQ(ui.statuses, (std::vector<std::string>{"Saving...", "", "Loading...", ""}));
@@ -147,12 +147,12 @@ TEST_F(CatalogFileTest, NoContainerAsksAndCancelKeepsTheCatalog) {
     const std::string text = "1|A|" + std::string(15, '|') + "\r\n";
     for (const std::string& content : {text, kOneRecordFile.substr(0, 20), std::string()}) {
         dir.write("old.txt", content);
-        ui.answers = {Answer::Cancel};
+        ui.answers = {app::Answer::Cancel};
         ui.messages.clear();
         EXPECT_FALSE(LoadCatalog(context, file("old.txt")));
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
-        EXPECT_EQ(ui.messages[0].buttons, Buttons::OkCancel);
+        EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Warning);
+        EXPECT_EQ(ui.messages[0].buttons, app::Buttons::OkCancel);
         EXPECT_EQ(ui.messages[0].text, kNotATunariumFile);
         expectUnchanged();
         EXPECT_EQ(ui.statuses.back(), "");
@@ -166,7 +166,7 @@ TEST_F(CatalogFileTest, OkImportsSonghoardAndLeavesTheCatalogModified) {
     std::string line2 = "x|B|" + std::string(15, '|') + "\r\n";
     dir.write("old.txt", line1 + line2);
     session.modified = false;
-    ui.answers = {Answer::Ok};
+    ui.answers = {app::Answer::Ok};
     EXPECT_TRUE(LoadCatalog(context, file("old.txt")));
     ASSERT_EQ(session.catalog.count(), 2u);
     const Record& r = session.catalog[0];
@@ -179,7 +179,7 @@ TEST_F(CatalogFileTest, OkImportsSonghoardAndLeavesTheCatalogModified) {
     EXPECT_EQ(session.catalog[1][Field::Available], "1");
     EXPECT_EQ(session.currentFileName, file("old.txt"));
     EXPECT_TRUE(session.playlistNames.empty());
-    EXPECT_EQ(refresher.runs, std::vector<RefreshSwitches>{kRefreshAll});
+    EXPECT_EQ(refresher.runs, std::vector<app::RefreshSwitches>{app::kRefreshAll});
     EXPECT_EQ(refresher.modifiedDuringRefresh, std::vector<bool>{false});
     EXPECT_TRUE(session.modified);
     EXPECT_EQ(refresher.enablings, 1);
@@ -191,10 +191,10 @@ TEST_F(CatalogFileTest, OkImportsSonghoardAndLeavesTheCatalogModified) {
 TEST_F(CatalogFileTest, FailedImportReportsAndKeepsTheCatalog) {
     const std::string good = "1|A|" + std::string(15, '|') + "\r\n";
     dir.write("bad.txt", good + "1|short|\r\n");
-    ui.answers = {Answer::Ok};
+    ui.answers = {app::Answer::Ok};
     EXPECT_FALSE(LoadCatalog(context, file("bad.txt")));
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].kind, MessageKind::Error);
+    EXPECT_EQ(ui.messages[1].kind, app::MessageKind::Error);
     EXPECT_EQ(ui.messages[1].text, "Unable to open file. It's invalid or it's corrupted.");
     expectUnchanged();
 }
@@ -204,7 +204,7 @@ TEST_F(CatalogFileTest, ShortLineInsideACatalogFileKeepsThePreviousCatalog) {
     dir.write("bad.tdb", container::CompressToContainer(text));
     EXPECT_FALSE(LoadCatalog(context, file("bad.tdb")));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Error);
     EXPECT_EQ(ui.messages[0].text, "File Corrupted!");
     expectUnchanged();
 }
@@ -215,7 +215,7 @@ TEST_F(CatalogFileTest, ReadOnlyTargetIsLeftAlone) {
                                  std::filesystem::perm_options::remove);
     EXPECT_FALSE(SaveCatalog(context, target.string()));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Error);
     EXPECT_EQ(ui.messages[0].text, "Please remove Read Only attribute from : " + target.string());
     EXPECT_EQ(testing::readFile(target), kOneRecordFile);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"ro.tdb"});
@@ -270,7 +270,7 @@ TEST_F(CatalogFileTest, FailingSystemCallLeavesTheOldFileAndNoSideFile) {
         CatalogFileContext failing{session, caseUi, refresher, c.calls};
         EXPECT_FALSE(SaveCatalog(failing, target.string())) << c.name;
         ASSERT_EQ(caseUi.messages.size(), 1u) << c.name;
-        EXPECT_EQ(caseUi.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(caseUi.messages[0].kind, app::MessageKind::Error);
         EXPECT_EQ(caseUi.messages[0].text, c.message) << c.name;
         EXPECT_EQ(caseUi.statuses, (std::vector<std::string>{"Saving...", ""})) << c.name;
         EXPECT_EQ(caseUi.busyDepth, 0);

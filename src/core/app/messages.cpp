@@ -1,8 +1,8 @@
-#include "core/commands/messages.h"
+#include "core/app/messages.h"
 
 #include <array>
 
-namespace tunarium::commands {
+namespace tunarium::app {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::string_view Message(int n) {
     return kMessages[static_cast<std::size_t>(n - 1)];
 }
 
-}  // namespace tunarium::commands
+}  // namespace tunarium::app

@@ -81,7 +81,7 @@ TEST(LoopMount, RealVolumeLabelSerialAndAvailability) {
     EXPECT_EQ(media::DiskLabelOfPath(layer, folder), "MUSIC");
     EXPECT_EQ(media::DiskSerialOfPath(layer, folder), kUuid);
 
-    commands::Session session;
+    app::Session session;
     catalog::Record r;
     r.set(catalog::Field::Path, folder);
     r.set(catalog::Field::Filename, "a.mp3");

@@ -1,7 +1,7 @@
 // The three switches of the refresh pipeline, and the seam through which commands run it.
 #pragma once
 
-namespace tunarium::commands {
+namespace tunarium::app {
 
 struct RefreshSwitches {
     bool rebuildTree = false;
@@ -25,4 +25,4 @@ public:
     virtual void updateEnabling() {}
 };
 
-}  // namespace tunarium::commands
+}  // namespace tunarium::app
