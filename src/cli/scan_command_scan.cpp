@@ -77,9 +77,12 @@ int runScan(const ScanOptions& options) {
     const std::string folder =
         std::filesystem::absolute(options.folder, ec).lexically_normal().string();
 
+    // Held until the catalog is saved: another Tunarium's save cannot come in between.
+    const auto lock = lockCatalogForCommand(options.catalogPath);
+    if (!lock)
+        return 1;
     app::Session session;
-    if (std::filesystem::exists(options.catalogPath, ec) &&
-        !loadCatalogForCommand(session, options.catalogPath))
+    if (!lock->fileMissing && !loadCatalogForCommand(session, options.catalogPath))
         return 1;
 
     ScanConsole ui;
@@ -105,7 +108,10 @@ int runScan(const ScanOptions& options) {
 
     media::CheckAvailability(session, volumes, false, media::fileExistsOnDisk);
     NoViews views;
-    commands::CatalogFileContext fileContext{session, ui, views};
+    // The save's questions are refused: a file changed behind the lock is not overwritten.
+    ConsoleInteraction saveUi(std::cerr);
+    commands::CatalogFileContext fileContext{session, saveUi, views};
+    lock->applyTo(fileContext);
     if (!commands::SaveCatalog(fileContext, options.catalogPath))
         return 1;
     std::cout << "Found=" << found.size() << "\nAdded=" << outcome.added.size()

@@ -2,9 +2,11 @@
 // the modified flag and the name lists. Views and settings keep their own state beside it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/catalog/catalog.h"
+#include "core/fileio/regular_file.h"
 #include "core/text/name_list.h"
 
 namespace tunarium::app {
@@ -13,6 +15,9 @@ struct Session {
     catalog::Catalog catalog;
     std::string currentFileName;  // empty for a catalog never saved or opened
     bool modified = false;
+    // The current file as it stood on disk when it was loaded or last saved: a save over it
+    // asks first when another program has changed it since.
+    std::optional<fileio::FileStamp> fileStamp;
     text::NameList playlistNames;  // each name ends with the playlist mark
     text::NameList diskNames;      // "All" plus every Disk value, filled by the tree builder
 };

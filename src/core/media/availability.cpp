@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalog/file_name_text.h"
 #include "core/media/volume_lookup.h"
 
 namespace tunarium::media {
@@ -75,7 +76,7 @@ std::optional<std::size_t> driveHoldingSerial(const std::vector<CdDrive>& drives
 
 bool fileExistsOnDisk(const std::string& fullName) {
     std::error_code ec;
-    const auto status = std::filesystem::status(fullName, ec);
+    const auto status = std::filesystem::status(catalog::fileNameBytes(fullName), ec);
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 

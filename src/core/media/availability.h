@@ -11,10 +11,12 @@
 
 namespace tunarium::media {
 
-// Whether a file of this full name exists (the seam tests replace).
+// Whether a file of this full name (Path and Filename as the catalog holds them) exists (the seam
+// tests replace).
 using FileExists = std::function<bool(const std::string& fullName)>;
 
-// The real test on the local file system: a file or anything else that is not a folder.
+// The real test on the local file system: a file or anything else that is not a folder. The
+// name's bytes are those the catalog's text stands for (catalog/file_name_text.h).
 bool fileExistsOnDisk(const std::string& fullName);
 
 struct AvailabilitySummary {

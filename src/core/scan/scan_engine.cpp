@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/app/messages.h"
+#include "core/catalog/file_name_text.h"
 #include "core/media/volume_lookup.h"
 #include "core/scan/playing_time.h"
 #include "core/scan/read_ahead.h"
@@ -23,6 +24,12 @@ std::string foldCase(std::string_view s) {
             c = static_cast<char>(c + 32);
     }
     return out;
+}
+
+// A found file's name and folder as the catalog holds them (file names are bytes; see
+// catalog/file_name_text.h), so the record names the same file and a rescan finds it again.
+std::string nameText(const FoundFile& file) {
+    return catalog::fileNameText(file.name);
 }
 
 // The duplicate tests over the Filename field, kept up to date as records are added so that a
@@ -50,7 +57,7 @@ public:
                 // Only the first record of that name counts, its Path compared exactly.
                 const auto it = firstWithName_.find(key);
                 return it != firstWithName_.end() &&
-                       catalog_[it->second][Field::Path] == file.folder;
+                       catalog_[it->second][Field::Path] == catalog::fileNameText(file.folder);
             }
         }
         return false;
@@ -91,7 +98,7 @@ std::vector<std::size_t> filesToRead(const catalog::Catalog& catalog,
             order.push_back(i);
             continue;
         }
-        std::string key = foldCase(found[i].name);
+        std::string key = foldCase(nameText(found[i]));
         if (duplicates.isDuplicate(key, found[i]))
             continue;
         if (policy == DuplicatePolicy::CheckAll && !namesBefore.insert(std::move(key)).second)
@@ -103,7 +110,7 @@ std::vector<std::size_t> filesToRead(const catalog::Catalog& catalog,
 
 std::string failureText(const FoundFile& file) {
     std::string text(app::Message(app::kMsgUnableToRetrieve));
-    text += file.name;
+    text += nameText(file);
     text += '.';
     text += app::Message(app::kMsgBrokenDownload);
     return text;
@@ -123,8 +130,8 @@ catalog::Record MakeScanRecord(const tags::TMP3Info& info, const FoundFile& file
                            info.Genre(),
                            info.Year(),
                            info.Comment(),
-                           file.name,
-                           file.folder,
+                           nameText(file),
+                           catalog::fileNameText(file.folder),
                            disk,
                            size,
                            time,
@@ -162,11 +169,11 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
             continue;
         const FoundFile& file = found[i];
         status.assign(retrieving);
-        status += file.name;
+        status += nameText(file);
         context.ui.setStatus(status);
         const bool wasReadAhead = readAhead.next() == i;
         std::string key =
-            policy == DuplicatePolicy::CheckNone ? std::string() : foldCase(file.name);
+            policy == DuplicatePolicy::CheckNone ? std::string() : foldCase(nameText(file));
         if (duplicates.isDuplicate(key, file)) {
             if (wasReadAhead)
                 readAhead.take();
