@@ -1,11 +1,11 @@
 // The desktop program's entry: create the main window and run the event loop.
-#include <QApplication>
 #include <QIcon>
 
 #include "gui/tmain.h"
+#include "gui/tunarium_application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    tunarium::gui::TunariumApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tunarium"));
     QApplication::setApplicationVersion(QStringLiteral(TUNARIUM_VERSION));
     // Desktops without an icon theme of their own still get clear toolbar pictures.

@@ -9,6 +9,8 @@
 #include <set>
 #include <utility>
 
+#include "core/fileio/file_descriptor.h"
+
 namespace tunarium::scan {
 namespace {
 
@@ -24,25 +26,23 @@ public:
         : options_(options), found_(found) {}
 
     void walk(int parentFd, const char* name, const std::string& folder) {
-        const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const fileio::FileDescriptor fd(
+            ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (options_.onProcess)
             options_.onProcess(folder, found_.size(), sizeSum_);
-        if (fd < 0)
+        if (!fd)
             return;
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || !visited_.emplace(st.st_dev, st.st_ino).second) {
-            ::close(fd);
+        if (::fstat(fd.get(), &st) != 0 || !visited_.emplace(st.st_dev, st.st_ino).second)
             return;
-        }
         // The whole listing first, in the order the file system gives it.
         Listing listing;
-        list(fd, listing);
+        list(fd.get(), listing);
         for (const auto& [offset, type] : listing.entries) {
-            visit(fd, listing.names.c_str() + offset, type, folder);
+            visit(fd.get(), listing.names.c_str() + offset, type, folder);
             if (options_.processEvents)
                 options_.processEvents();
         }
-        ::close(fd);
     }
 
 private:
