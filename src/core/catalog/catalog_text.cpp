@@ -408,10 +408,8 @@ bool CatalogTextReader::feed(std::string_view piece) {
         if (piece.front() == '\n')
             piece.remove_prefix(1);
     }
-    if (!std::memchr(piece.data(), '\r', piece.size())) {
-        unfinished_.append(piece);
-        return true;
-    }
+    if (!std::memchr(piece.data(), '\r', piece.size()))
+        return keepUnfinished(piece);
     if (!unfinished_.empty()) {
         // The line an earlier piece began ends in this one.
         const std::size_t cr = piece.find('\r');
@@ -430,17 +428,29 @@ bool CatalogTextReader::feed(std::string_view piece) {
     }
     const char* const lastCr =
         static_cast<const char*>(::memrchr(piece.data(), '\r', piece.size()));
-    const std::size_t complete = lastCr ? static_cast<std::size_t>(lastCr - piece.data()) + 1 : 0;
-    if (complete > 0 && !readCompleteLines(piece.substr(0, complete)))
+    if (!lastCr)
+        return keepUnfinished(piece);
+    const auto complete = static_cast<std::size_t>(lastCr - piece.data()) + 1;
+    if (!readCompleteLines(piece.substr(0, complete)))
         return false;
     std::string_view rest = piece.substr(complete);
     if (rest.empty()) {
         skipLineFeed_ = true;
-    } else {
-        if (rest.front() == '\n')
-            rest.remove_prefix(1);
-        unfinished_.assign(rest);
+        return true;
     }
+    if (rest.front() == '\n')
+        rest.remove_prefix(1);
+    return keepUnfinished(rest);
+}
+
+bool CatalogTextReader::keepUnfinished(std::string_view start) {
+    if (unfinished_.size() + start.size() > kMaxLineLength) {
+        // No record comes near: a damaged or hostile file, refused before it fills the memory.
+        result_.shortLine = result_.catalog.count() + 1;
+        std::string().swap(unfinished_);
+        return false;
+    }
+    unfinished_.append(start);
     return true;
 }
 

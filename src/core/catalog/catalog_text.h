@@ -52,12 +52,16 @@ struct CatalogTextResult {
     bool ok() const { return !shortLine; }
 };
 
+// No line the program writes comes near this; a longer one is taken for a damaged file.
+inline constexpr std::size_t kMaxLineLength = 16 << 20;
+
 // Reads a catalog text given piece by piece as it is decoded, keeping nothing of it but the
 // start of a line that a piece leaves unfinished: memory grows with the records read, never with
 // the text. Lines end at CR (a LF right after it is skipped; a lone LF stays inside its line),
 // the text ends at its end or at byte 26, and a line's first 17 values are taken, any more
 // ignored. A line holding fewer than 17 "|" (an empty line too) stops the reading as soon as it
-// is met. Large pieces are read on the work threads.
+// is met, and so does a line that runs on past kMaxLineLength bytes across pieces. Large pieces
+// are read on the work threads.
 class CatalogTextReader {
 public:
     explicit CatalogTextReader(LineLayout layout = LineLayout::Tunarium) : layout_(layout) {}
@@ -69,6 +73,7 @@ public:
 
 private:
     bool readLine(std::string_view line);
+    bool keepUnfinished(std::string_view start);
     bool readCompleteLines(std::string_view text);
     void takeRecords(std::vector<Record>& records);
 
