@@ -4,6 +4,7 @@ release list and the Debian changelog.
 
 Usage: version_test.py VERSION SOURCE-DIR PROGRAM...
 """
+import os
 import pathlib
 import re
 import subprocess
@@ -13,10 +14,13 @@ import sys
 def main():
     version, source, programs = sys.argv[1], pathlib.Path(sys.argv[2]), sys.argv[3:]
     faults = []
+    # No display: --version is answered before the window's toolkit starts.
+    environment = {k: v for k, v in os.environ.items()
+                   if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     for program in programs:
         name = pathlib.Path(program).name
         run = subprocess.run([program, "--version"], capture_output=True, text=True,
-                             env={"PATH": "/usr/bin:/bin"}, timeout=30)
+                             env=environment, timeout=30)
         if run.returncode != 0 or run.stdout != f"{name} {version}\n":
             faults.append(f"{name} --version: exit {run.returncode}, printed {run.stdout!r}, "
                           f"expected {name} {version!r}")
