@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     // At most one subcommand; none is reported after parsing, so that an unknown option is
     // named as such rather than taken for a missing subcommand.
     app.require_subcommand(0, 1);
+    app.set_version_flag("--version", "tunarium-cli " TUNARIUM_VERSION,
+                         "Print the program's version and exit");
     CommandList commands;
     addContainerCommands(app, commands);
     addCatalogCommands(app, commands);
@@ -26,9 +28,7 @@ int main(int argc, char** argv) {
     addConfigCommands(app, commands);
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
+    } catch (const CLI::Success& e) {  // --help, --help-all, --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
