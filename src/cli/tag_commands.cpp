@@ -53,6 +53,10 @@ const std::map<std::string, Setter> kSetters = {
 };
 
 int runTag(const TagOptions& options) {
+    if (options.remove && (!options.sets.empty() || !options.genreId.empty())) {
+        std::cerr << "--remove cannot be combined with --set or --genre-id\n";
+        return kUsageError;
+    }
     std::optional<std::uint8_t> genre;
     if (!options.genreId.empty()) {
         genre = genreNumber(options.genreId);
@@ -117,14 +121,11 @@ void addTagCommands(CLI::App& app, CommandList& commands) {
     auto tagOptions = std::make_shared<TagOptions>();
     CLI::App* tag = app.add_subcommand("tag", "Show, write or remove the ID3v1 tag of an MP3 file");
     tag->add_option("file", tagOptions->file, "MP3 file")->required();
-    auto* set = tag->add_option("--set", tagOptions->sets,
-                                "Field=value (Title, Artist, Album, Year, Comment)")
-                    ->allow_extra_args(false);
-    auto* genreId =
-        tag->add_option("--genre-id", tagOptions->genreId, "genre number (decimal, 0-255)");
-    tag->add_flag("--remove", tagOptions->remove, "cut the tag off the file")
-        ->excludes(set)
-        ->excludes(genreId);
+    tag->add_option("--set", tagOptions->sets, "Field=value (Title, Artist, Album, Year, Comment)")
+        ->allow_extra_args(false);
+    tag->add_option("--genre-id", tagOptions->genreId, "genre number (decimal, 0-255)");
+    tag->add_flag("--remove", tagOptions->remove,
+                  "cut the tag off the file (not with --set or --genre-id)");
     commands.push_back({tag, [tagOptions] { return runTag(*tagOptions); }});
 
     auto timeFile = std::make_shared<std::string>();

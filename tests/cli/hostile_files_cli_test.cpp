@@ -132,7 +132,7 @@ TEST(HostileFilesCli, UsageErrorsAndFailuresAreToldApart) {
         {"tag " + quoted(mp3) + " --genre-id 256", 2,
          "--genre-id takes a decimal number from 0 to 255: 256\n"},
         {"tag " + quoted(mp3) + " --set Title=x --remove", 2,
-         "--set excludes --remove\nRun with --help for more information.\n"},
+         "--remove cannot be combined with --set or --genre-id\n"},
     };
     for (const Case& c : cases) {
         const auto run = runCli(dir, c.arguments);
