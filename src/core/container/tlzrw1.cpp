@@ -12,6 +12,7 @@
 #include "core/container/advise.h"
 #include "core/container/container_decoder.h"
 #include "core/container/container_format.h"
+#include "core/fileio/file_operations.h"
 #include "core/fileio/safe_replace.h"
 
 namespace tunarium::container {
@@ -43,7 +44,8 @@ class ReplacedOutput {
 public:
     ReplacedOutput(const std::string& name, const fileio::SystemCalls& calls)
         : name_(name), replacement_(name, calls) {
-        if (!replacement_.ok()) {
+        // A file the user may not write is not replaced either, as it could not be overwritten.
+        if (!replacement_.ok() || fileio::isReadOnlyForUser(name_)) {
             fail(messages::openOutput(name_));
         }
     }

@@ -268,7 +268,14 @@ TEST(Container, SpecialFilesAreRefusedWithoutWaiting) {
     comp.InputFile = dir.write("in.txt", "abc").string();
     comp.OutputFile = (dir / "fifo").string();
     EXPECT_THROW(comp.Compress(), ELzrw1Exception);
-    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"fifo", "in.txt", "zero"}));
+    // A read-only output is not replaced either.
+    comp.OutputFile = dir.write("kept.tdb", "kept").string();
+    std::filesystem::permissions(comp.OutputFile, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_THROW(comp.Compress(), ELzrw1Exception);
+    EXPECT_EQ(readFile(comp.OutputFile), "kept");
+    EXPECT_EQ(entries(dir.path()),
+              (std::vector<std::string>{"fifo", "in.txt", "kept.tdb", "zero"}));
 }
 
 TEST(Container, MissingFilesAreReportedByName) {
