@@ -396,7 +396,7 @@ bool CatalogTextReader::readCompleteLines(std::string_view text) {
 bool CatalogTextReader::feed(std::string_view piece) {
     if (!result_.ok())
         return false;
-    if (textEnded_)
+    if (textEnded_ || piece.empty())
         return true;
     if (const void* mark = std::memchr(piece.data(), kEndOfTextMark, piece.size())) {
         piece = piece.substr(

@@ -17,6 +17,8 @@ bool isByteCharacterAt(std::string_view s, std::size_t i) {
 }
 
 bool holdsByteCharacter(std::string_view s) {
+    if (s.empty())
+        return false;
     for (const char* p = s.data(); (p = static_cast<const char*>(std::memchr(
                                         p, '\xEF', static_cast<std::size_t>(s.end() - p))));
          ++p) {

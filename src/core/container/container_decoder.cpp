@@ -194,7 +194,8 @@ FileInput::FileInput(fileio::ReadableFile& file, std::string inputName)
 std::span<const std::uint8_t> FileInput::look(std::size_t wanted) {
     if (end_ - begin_ < wanted && !ended_) {
         // Keep what is still unread at the front and fill the rest of the window.
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        if (begin_ > 0)
+            std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
         if (buffer_.size() < wanted)
