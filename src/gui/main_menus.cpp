@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QMenuBar>
 
+#include "core/web/web_addresses.h"
 #include "gui/icons.h"
 
 namespace tunarium::gui {
@@ -285,9 +286,12 @@ void buildMenus(QMainWindow* window, QWidget* grid, QWidget* tree, MainActions& 
     a.selectAvailable =
         popupAction(grid, QStringLiteral("Select Available"), QKeySequence(Qt::CTRL | Qt::Key_V));
     tree->addAction(a.selectAvailable);
-    a.webAmazon = makeAction(window, QStringLiteral("Search Album/Cover at Online Store"));
-    a.webInfo = makeAction(window, QStringLiteral("Search for Album info at Music Guide"));
-    a.webLyrics = makeAction(window, QStringLiteral("Search for Lyrichs at Lyrics Site"));
+    a.webAmazon =
+        makeAction(window, QStringLiteral("Search Album/Cover at ") + qText(web::kStoreName));
+    a.webInfo =
+        makeAction(window, QStringLiteral("Search for Album info at ") + qText(web::kGuideName));
+    a.webLyrics =
+        makeAction(window, QStringLiteral("Search for Lyrichs at ") + qText(web::kLyricsName));
 
     buildGridPopup(grid, a);
     buildTreePopup(tree, a);
@@ -295,13 +299,10 @@ void buildMenus(QMainWindow* window, QWidget* grid, QWidget* tree, MainActions& 
 
 std::vector<QAction*> pendingCommands(const MainActions& a) {
     std::vector<QAction*> pending = {
-        a.exportHtml,     a.exportCsv,      a.exportText,     a.exportPlaylist, a.exportDiskInfo,
-        a.playlistNew,    a.playlistRename, a.playlistDelete, a.helpContents,   a.helpSite,
-        a.helpMail,       a.helpAbout,      a.toolPlay,       a.toolEnqueue,    a.webAmazon,
-        a.webInfo,        a.webLyrics,      a.play,           a.enqueue,        a.editTags,
-        a.resetCounter,   a.remove,         a.fileRename,     a.fileDelete,     a.treeEnqueue,
-        a.treePlay,       a.treeEditTags,   a.treeReset,      a.treeRemove,     a.treeRename,
-        a.treeDeleteFiles};
+        a.playlistNew, a.playlistRename, a.playlistDelete, a.toolPlay,       a.toolEnqueue,
+        a.play,        a.enqueue,        a.editTags,       a.resetCounter,   a.remove,
+        a.fileRename,  a.fileDelete,     a.treeEnqueue,    a.treePlay,       a.treeEditTags,
+        a.treeReset,   a.treeRemove,     a.treeRename,     a.treeDeleteFiles};
     pending.insert(pending.end(), a.remote.begin(), a.remote.end());
     return pending;
 }

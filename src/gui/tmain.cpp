@@ -1,6 +1,7 @@
 #include "gui/tmain.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -15,7 +16,12 @@
 #include "core/commands/window_lifecycle.h"
 #include "core/settings/configuration_file.h"
 #include "core/settings/preferences.h"
+#include "core/web/program_files.h"
+#include "gui/desktop_shell_opener.h"
+#include "gui/dialogs/tabout.h"
 #include "gui/dialogs/tpreferences.h"
+#include "gui/export_actions.h"
+#include "gui/help_actions.h"
 #include "gui/locale_collation.h"
 #include "gui/mount_table_notifier.h"
 #include "gui/row_marks.h"
@@ -80,6 +86,11 @@ TMain::TMain(const QStringList& arguments, TMainSetup setup, QWidget* parent)
                              : std::make_unique<platform::LinuxVolumeLayer>()),
       mediaWatcher_(setup.mediaWatcher ? std::move(setup.mediaWatcher)
                                        : std::make_unique<MountTableNotifier>(*volumes_)),
+      shellOpener_(setup.shellOpener ? std::move(setup.shellOpener)
+                                     : std::make_unique<DesktopShellOpener>()),
+      dataFolder_(setup.dataFolder.empty()
+                      ? web::ProgramDataFolder(QCoreApplication::applicationDirPath().toStdString())
+                      : std::move(setup.dataFolder)),
       configurationFile_(std::move(setup.configurationFile)) {
     resize(816, 504);
     setMinimumSize(640, 480);
@@ -114,6 +125,10 @@ TMain::TMain(const QStringList& arguments, TMainSetup setup, QWidget* parent)
     view_.GridMainClickSort(view_.grid().sortColumn());
     startupOpening(arguments);
     renderAll();
+    // The About window is made once, right after the window, and reads its texts now.
+    about_ = new TAboutForm(dataFolder_, *shellOpener_, this);
+    connectExportCommands(*this);
+    connectHelpCommands(*this);
 }
 
 TMain::~TMain() {

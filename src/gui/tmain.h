@@ -16,6 +16,7 @@
 #include "core/settings/settings.h"
 #include "core/tags/mp3_info.h"
 #include "core/views/main_view.h"
+#include "core/web/shell_opener.h"
 #include "gui/category_tree.h"
 #include "gui/details_panel.h"
 #include "gui/grid_model.h"
@@ -26,12 +27,17 @@
 
 namespace tunarium::gui {
 
+class TAboutForm;
+
 // What the window reaches outside itself; the tests put temporary files and fakes here.
 struct TMainSetup {
     // Tunarium.ini; empty means no configuration is read or written.
     std::filesystem::path configurationFile;
     std::unique_ptr<media::VolumeLayer> volumes;        // none: the system's mount table
     std::unique_ptr<media::MediaWatcher> mediaWatcher;  // none: the mount table's watcher
+    std::unique_ptr<web::ShellOpener> shellOpener;      // none: the desktop's
+    // Where the help page and the About texts are; empty: found from the program's folder.
+    std::filesystem::path dataFolder;
     // The user's configuration file, the system's volumes and disc watcher.
     static TMainSetup system();
 };
@@ -65,6 +71,9 @@ public:
     const settings::Settings& settings() const { return settings_; }
     const std::filesystem::path& configurationFile() const { return configurationFile_; }
     media::MediaWatcher& mediaWatcher() { return *mediaWatcher_; }
+    web::ShellOpener& shellOpener() { return *shellOpener_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    TAboutForm* aboutForm() const { return about_; }
 
     // Start-up opening: the catalog named by the first argument when it ends in "tdb"
     // (any case; a bare name is looked for in the current folder), else the default catalog
@@ -113,6 +122,8 @@ private:
     views::MainView view_;
     std::unique_ptr<media::VolumeLayer> volumes_;
     std::unique_ptr<media::MediaWatcher> mediaWatcher_;
+    std::unique_ptr<web::ShellOpener> shellOpener_;
+    std::filesystem::path dataFolder_;
     settings::Settings settings_;
     std::filesystem::path configurationFile_;
     tags::TMP3Info MP3Info;
@@ -130,6 +141,7 @@ private:
     QStackedWidget* rightPanel_ = nullptr;  // "Nothing to show" behind the grid
     GridView* gridMain_ = nullptr;
     GridModel* gridModel_ = nullptr;
+    TAboutForm* about_ = nullptr;  // made with the window, shown as often as asked
 
     bool rendering_ = false;        // applying the core's state: the widgets' signals are ours
     bool applyingColumns_ = false;  // width changes are ours, not the user's

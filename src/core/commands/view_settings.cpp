@@ -22,12 +22,15 @@ void applySettingsToView(const settings::Settings& settings, views::MainView& vi
     options.showDetails = settings.ShowDetails;
     options.autoCd = settings.AutoCd;
 
-    views::ColumnLayout& columns = view.columns();
+    applyColumnSettings(settings, view.columns());
+    view.grid().setSortColumn(settings.SortColumn);
+}
+
+void applyColumnSettings(const settings::Settings& settings, views::ColumnLayout& columns) {
     for (std::size_t i = 0; i < settings::kStoredColumnCount; ++i) {
         columns.widths[gridColumn(i)] = settings.ColumnWidth[i];
         columns.visible[gridColumn(i)] = settings.ColumnVisible[i];
     }
-    view.grid().setSortColumn(settings.SortColumn);
 }
 
 void storeViewInSettings(const views::MainView& view, settings::Settings& settings) {
