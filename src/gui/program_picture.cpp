@@ -63,7 +63,7 @@ QPixmap programPicture(const QSize& size) {
         p.drawEllipse(centre, r, r);
     }
     // A light reflex across the grooves.
-    QPen reflex(QColor(160, 190, 220, 70), radius * 0.05, Qt::SolidLine, Qt::RoundCap);
+    QPen reflex(QColor(160, 190, 220, 40), radius * 0.03, Qt::SolidLine, Qt::RoundCap);
     p.setPen(reflex);
     p.drawArc(
         QRectF(centre.x() - radius * 0.8, centre.y() - radius * 0.8, radius * 1.6, radius * 1.6),

@@ -176,7 +176,7 @@ TEST(ExportCli, HtmlPageParsesIntoTheGridCellsWithTheTagsAsText) {
               "script tags: 0\n");
     const std::string page = readFile(out);
     EXPECT_EQ(page.substr(page.size() - 17), "</table></html>\r\n");
-    EXPECT_NE(page.find("<td nowrap align=\"right\" BGCOLOR=\"#B7B7B7\"><B>Size</B></td>"),
+    EXPECT_NE(page.find("<td nowrap align=\"right\" BGCOLOR=\"#B8B8B8\"><B>Size</B></td>"),
               std::string::npos);
     const std::string xmllint = "xmllint --html --noout '" + out.string() + "'";
     EXPECT_EQ(std::system(xmllint.c_str()), 0);

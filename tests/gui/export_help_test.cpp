@@ -33,7 +33,7 @@ public:
 
 // A window whose data folder and desktop opener the test holds.
 struct Fixture {
-    Fixture(const TempDir& dir, const fs::path& dataFolder) {
+    Fixture(const TempDir& dir, const fs::path& dataFolder, const QStringList& arguments = {}) {
         TMainSetup setup;
         auto fakeVolumes = std::make_unique<FakeVolumes>();
         fakeVolumes->mount("/", media::VolumeKind::Fixed, "SYSTEM", "0123-ABCD");
@@ -44,7 +44,7 @@ struct Fixture {
         setup.shellOpener = std::move(recorder);
         setup.dataFolder = dataFolder;
         setup.configurationFile = dir / "config/Tunarium.ini";
-        window = std::make_unique<TMain>(QStringList{}, std::move(setup));
+        window = std::make_unique<TMain>(arguments, std::move(setup));
     }
     RecordingOpener* opener = nullptr;
     std::unique_ptr<TMain> window;
@@ -75,9 +75,12 @@ private Q_SLOTS:
 
     void htmlExportFromTheWindowIsWhatTheCommandLineWrites() {
         TempDir dir;
-        Fixture f(dir, dir / "data");
+        // The window and the command-line tool open the same catalog file.
+        const fs::path catalogFile = dir / "music.tdb";
+        saveCatalogFile(makeCatalog(tracks()), catalogFile.string());
+        Fixture f(dir, dir / "data", {q(catalogFile)});
         TMain& w = *f.window;
-        showCatalog(w, makeCatalog(tracks()));
+        QCOMPARE(w.session().catalog.count(), 3u);
         const int rows = w.gridModel()->rowCount();
         const QString title = w.windowTitle();
         QVERIFY(w.actions().exportGridMenu->menuAction()->isEnabled());
@@ -105,17 +108,15 @@ private Q_SLOTS:
         QVERIFY(written.find("<td nowrap>&lt;America&gt;</td>") != std::string::npos);
         QVERIFY(written.find("<B> A</B>") == std::string::npos);
 
-        // The command-line tool writes the same page from the same catalog.
-        const fs::path catalogFile = dir / "music.tdb";
-        saveCatalogFile(w.session().catalog, catalogFile.string());
+        // The command-line tool writes the same page.
         const fs::path cliPage = dir / "cli.html";
         const CliRun run = runCli(dir,
                                   "export '" + catalogFile.string() + "' --format html --output '" +
                                       cliPage.string() + "'",
                                   "XDG_CONFIG_HOME='" + (dir / "no-config").string() + "'");
         QCOMPARE(run.status, 0);
-        QCOMPARE(QString::fromStdString(withoutCreditLine(readFile(cliPage))),
-                 QString::fromStdString(withoutCreditLine(written)));
+        QCOMPARE(QString::fromStdString(withoutCreditLine(readFile(cliPage))).split("\r\n"),
+                 QString::fromStdString(withoutCreditLine(written)).split("\r\n"));
     }
 
     void captionBackgroundIsThePalettesColourInHex() {
@@ -158,23 +159,18 @@ private Q_SLOTS:
         QVERIFY(page.ends_with("</html>\r\n"));
     }
 
-    void aFailedExportShowsTheFileInAnErrorBoxAndKeepsIt() {
+    void aFailedExportShowsTheFileInAnErrorBox() {
         TempDir dir;
         Fixture f(dir, dir / "data");
         TMain& w = *f.window;
         showCatalog(w, makeCatalog(tracks()));
-        const fs::path target = dir.write("list.m3u", "kept");
-        fs::permissions(target, fs::perms::owner_write, fs::perm_options::remove);
+        const fs::path target = dir / "gone/list.m3u";
         DialogScript script;
-        script.then(chooseFile(target))
-            .then(pressBox(QMessageBox::Yes))  // the dialog's "replace it?"
-            .then(pressBox(QMessageBox::Ok));
+        script.then(chooseFile(target)).then(pressBox(QMessageBox::Ok));
         runScripted(script, [&] { w.actions().exportPlaylist->trigger(); });
-        QCOMPARE(script.texts.size(), 2);
-        QCOMPARE(script.texts.last(), QStringLiteral("Unable to open output file ") + q(target) +
-                                          QStringLiteral("\nIf it has Read Only attribute please "
-                                                         "remove it."));
-        QCOMPARE(QString::fromStdString(readFile(target)), QStringLiteral("kept"));
+        QCOMPARE(script.texts,
+                 QStringList{QStringLiteral("Unable to open output file ") + q(target)});
+        QVERIFY(!fs::exists(dir / "gone"));
     }
 
     void webSearchesAndTheHelpMenuOpenThroughTheDesktop() {

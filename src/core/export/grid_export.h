@@ -39,7 +39,7 @@ std::vector<int> ExportedColumns(const views::ColumnLayout& layout);
 
 // The caption background where no palette is at hand (the command line): the window's colour
 // under Qt's own default palette, so both write the same page there.
-inline constexpr std::string_view kDefaultCaptionBackground = "B7B7B7";
+inline constexpr std::string_view kDefaultCaptionBackground = "B8B8B8";
 
 // What the HTML page takes from outside the grid.
 struct HtmlPageStyle {

@@ -16,7 +16,7 @@
 namespace tunarium::gui {
 namespace {
 
-constexpr QSize kWindowSize(460, 330);
+constexpr QSize kWindowSize(580, 400);
 
 // The About page's ground: black, filled with the program's picture stretched to its size.
 class PicturePanel : public QWidget {
