@@ -1,7 +1,6 @@
 #include "gui/tmain.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -16,7 +15,6 @@
 #include "core/commands/window_lifecycle.h"
 #include "core/settings/configuration_file.h"
 #include "core/settings/preferences.h"
-#include "core/web/program_files.h"
 #include "gui/desktop_shell_opener.h"
 #include "gui/dialogs/tabout.h"
 #include "gui/dialogs/tpreferences.h"
@@ -28,6 +26,7 @@
 #include "gui/scan_progress_interaction.h"
 #include "gui/window_geometry.h"
 #include "platform/linux_volume_layer.h"
+#include "platform/program_location.h"
 
 namespace tunarium::gui {
 
@@ -88,9 +87,7 @@ TMain::TMain(const QStringList& arguments, TMainSetup setup, QWidget* parent)
                                        : std::make_unique<MountTableNotifier>(*volumes_)),
       shellOpener_(setup.shellOpener ? std::move(setup.shellOpener)
                                      : std::make_unique<DesktopShellOpener>()),
-      dataFolder_(setup.dataFolder.empty()
-                      ? web::ProgramDataFolder(QCoreApplication::applicationDirPath().toStdString())
-                      : std::move(setup.dataFolder)),
+      dataFolder_(setup.dataFolder.empty() ? platform::DataFolder() : std::move(setup.dataFolder)),
       configurationFile_(std::move(setup.configurationFile)) {
     resize(816, 504);
     setMinimumSize(640, 480);

@@ -225,7 +225,7 @@ TEST(ExportCli, FailuresLeaveNoFileBehind) {
     const std::string missing = (dir / "no/such/list.csv").string();
     const std::vector<Case> cases = {
         {"--format csv --output '" + missing + "'", 1,
-         "Unable to open output file " + missing + "\n"},
+         "Unable to open output file " + missing + "\nNo such file or directory\n"},
         {"--format html --output '" + (dir / "x.html").string() + "' --find Artist=nobody", 1,
          "The grid is empty: nothing to export.\n"},
         {"--format pdf --output '" + (dir / "x.pdf").string() + "'", 2, ""},

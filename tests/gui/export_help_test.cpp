@@ -169,7 +169,8 @@ private Q_SLOTS:
         script.then(chooseFile(target)).then(pressBox(QMessageBox::Ok));
         runScripted(script, [&] { w.actions().exportPlaylist->trigger(); });
         QCOMPARE(script.texts,
-                 QStringList{QStringLiteral("Unable to open output file ") + q(target)});
+                 QStringList{QStringLiteral("Unable to open output file ") + q(target) +
+                             QStringLiteral("\nNo such file or directory")});
         QVERIFY(!fs::exists(dir / "gone"));
     }
 

@@ -7,9 +7,9 @@
 
 #include "core/app/refresh.h"
 #include "core/app/session.h"
-#include "core/catalog/file_access.h"
 #include "core/commands/user_interaction.h"
 #include "core/export/grid_export.h"
+#include "core/fileio/system_calls.h"
 #include "core/text/name_list.h"
 #include "core/views/columns.h"
 #include "core/views/grid.h"
@@ -29,7 +29,7 @@ struct ExportContext {
     // How the disk report sorts its albums and lines, ignoring case.
     text::Collation collation = text::compareIgnoringCase;
     // The system calls that replace the file (tests inject failures here).
-    const catalog::FileSystemCalls& systemCalls = catalog::FileSystemCalls::posix();
+    const fileio::SystemCalls& systemCalls = fileio::SystemCalls::posix();
 };
 
 enum class ExportEnd {

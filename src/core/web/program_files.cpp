@@ -1,38 +1,24 @@
 #include "core/web/program_files.h"
 
 #include "core/app/program_identity.h"
-#include "core/catalog/file_access.h"
-
-#ifndef TUNARIUM_INSTALLED_DATA_DIR
-#define TUNARIUM_INSTALLED_DATA_DIR "/usr/local/share/tunarium"
-#endif
+#include "core/fileio/regular_file.h"
 
 namespace tunarium::web {
 
-std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder) {
-    std::error_code ec;
-    const auto holdsHelp = [&ec](const std::filesystem::path& folder) {
-        return std::filesystem::is_regular_file(folder / kHelpFileName, ec);
-    };
-    if (!executableFolder.empty()) {
-        if (holdsHelp(executableFolder))
-            return executableFolder;
-        const auto installed = executableFolder.parent_path() / "share" / "tunarium";
-        if (holdsHelp(installed))
-            return installed;
-    }
-    return TUNARIUM_INSTALLED_DATA_DIR;
-}
+namespace {
+// Far more than any text the program ships; a larger "text" is no text of ours.
+constexpr std::size_t kLargestText = 4 * 1024 * 1024;
+}  // namespace
 
 std::vector<std::string> AboutTextLines(const std::filesystem::path& file) {
-    const auto bytes = catalog::readFileBytes(file);
-    if (!bytes) {
+    const fileio::FileContent content = fileio::readRegularFile(file, kLargestText);
+    if (!content) {
         return {
             "Unable to find file.", "The program packet is corrupted!",
             "Please download the program again from " + std::string(app::kDownloadServer) + "."};
     }
     std::vector<std::string> lines;
-    std::string_view rest = *bytes;
+    std::string_view rest = content.bytes;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);

@@ -87,7 +87,8 @@ TEST_F(ExportCommandsTest, AFailedWriteNamesTheFileAndTheGridIsStillRefilled) {
     EXPECT_EQ(ActionExportToHtmlExecute(context), ExportEnd::Failed);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Error);
-    EXPECT_EQ(ui.messages[0].text, "Unable to open output file " + target);
+    EXPECT_EQ(ui.messages[0].text,
+              "Unable to open output file " + target + "\nNo such file or directory");
     EXPECT_EQ(refresher.runs.size(), 2u);
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }

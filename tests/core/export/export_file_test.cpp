@@ -39,18 +39,19 @@ TEST(ExportFile, WritesAndReplacesTheWholeFile) {
 TEST(ExportFile, AFailedWriteLeavesThePreviousFileAndNothingElse) {
     TempDir dir;
     const fs::path target = dir.write("Mp3List.html", "previous page");
-    catalog::FileSystemCalls calls = catalog::FileSystemCalls::posix();
+    fileio::SystemCalls calls = fileio::SystemCalls::posix();
     calls.write = &fullDisk;
     const auto failure = writeExportFile(target, std::string(100000, 'x'), calls);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(*failure, "Unable to open output file " + target.string());
+    EXPECT_EQ(*failure,
+              "Unable to open output file " + target.string() + "\nNo space left on device");
     EXPECT_EQ(readFile(target), "previous page");
     EXPECT_EQ(filesIn(dir.path()), 1u);
 }
 
 TEST(ExportFile, AFailedWriteOfANewFileLeavesNoFile) {
     TempDir dir;
-    catalog::FileSystemCalls calls = catalog::FileSystemCalls::posix();
+    fileio::SystemCalls calls = fileio::SystemCalls::posix();
     calls.write = &fullDisk;
     EXPECT_TRUE(writeExportFile(dir / "new.m3u", "/music/a.mp3\r\n", calls));
     EXPECT_EQ(filesIn(dir.path()), 0u);
@@ -72,7 +73,8 @@ TEST(ExportFile, AMissingFolderIsAFailure) {
     const fs::path target = dir / "no/such/folder/list.html";
     const auto failure = writeExportFile(target, "page");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(*failure, "Unable to open output file " + target.string());
+    EXPECT_EQ(*failure,
+              "Unable to open output file " + target.string() + "\nNo such file or directory");
     EXPECT_FALSE(fs::exists(dir / "no"));
 }
 

@@ -1,4 +1,4 @@
-// The program's data folder and the About window's texts.
+// The About window's texts.
 #include "core/web/program_files.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDir;
-
-TEST(ProgramFiles, DataFolderIsBesideTheProgramElseTheInstalledShareFolder) {
-    TempDir dir;
-    const fs::path buildTree = dir / "build/src/gui";
-    dir.write("build/src/gui/TunariumHlp.Htm", "<html></html>");
-    EXPECT_EQ(ProgramDataFolder(buildTree), buildTree);
-
-    const fs::path bin = dir / "usr/bin";
-    fs::create_directories(bin);
-    dir.write("usr/share/tunarium/TunariumHlp.Htm", "<html></html>");
-    EXPECT_EQ(ProgramDataFolder(bin), bin.parent_path() / "share" / "tunarium");
-
-    const fs::path nowhere = dir / "opt/bin";
-    fs::create_directories(nowhere);
-    EXPECT_EQ(ProgramDataFolder(nowhere).filename(), "tunarium");
-    EXPECT_EQ(ProgramDataFolder(nowhere).parent_path().filename(), "share");
-}
 
 TEST(ProgramFiles, AboutTextLinesAreTheFileLines) {
     TempDir dir;
