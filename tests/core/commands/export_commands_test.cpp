@@ -168,8 +168,10 @@ TEST(ExportThroughTheViews, TheRefilledGridIsWrittenWithoutTheAvailabilityColumn
     fill(session.catalog, threeTracks());
     view.refresh(app::kRefreshViews);
     view.refresh(app::kRefreshViews);
-    view.options().showOnlyAvailable = true;
-    view.columns().visible[2] = false;  // Album hidden
+    views::ViewSettings settings = view.viewSettings();
+    settings.options.showOnlyAvailable = true;
+    settings.columns.visible[2] = false;  // Album hidden
+    view.applyViewSettings(settings);
     ASSERT_EQ(view.grid().dataRowCount(), 3);
 
     ExportContext context{session, ui, view, view.grid(), view.columns(), fixedDateTime, "B7B7B7"};
