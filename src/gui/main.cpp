@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "gui/application_identity.h"
 #include "gui/program_state.h"
 #include "gui/tmain.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = tunarium::gui::answerInformationOption(argc, argv))
+        return *status;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tunarium"));
-    QApplication::setApplicationVersion(QStringLiteral(TUNARIUM_VERSION));
+    tunarium::gui::setApplicationIdentity();
     // Desktops without an icon theme of their own still get clear toolbar pictures.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
