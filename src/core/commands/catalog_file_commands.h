@@ -46,9 +46,9 @@ bool SaveCatalog(CatalogFileContext& context, const std::string& path);
 // catalog file and the user agrees, by an old Songhoard catalog read from it. Returns true when
 // the catalog was replaced. A missing file returns false without a word; a file that cannot be
 // read (not a regular file, a symbolic link loop, no permission) is reported with what is wrong
-// with it; any other failure is shown to the user too. Whatever fails, the catalog stays as it
-// was. The container is decoded and its text read piece by piece: a load needs little more
-// memory than the records it reads.
+// with it; any other failure is shown to the user too (an import that fails names the file).
+// Whatever fails, the catalog stays as it was. The container is decoded and its text read piece
+// by piece: a load needs little more memory than the records it reads.
 bool LoadCatalog(CatalogFileContext& context, const std::string& path);
 
 // Replaces the catalog by the Songhoard catalog at `path` (plain text, the old field order).
