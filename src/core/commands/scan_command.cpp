@@ -65,6 +65,8 @@ ScanSummary ActionScanExecute(ScanCommandContext& context) {
         searchWithProgress(context, choice->folder, !choice->disableRecursion);
     summary.found = found.size();
     if (found.empty()) {
+        // The search is over: its last "Scanning dir:" line would tell of work still going on.
+        ui.setStatus("");
         ui.inform(app::MessageKind::Error, scan::NoFilesFoundText(choice->disableRecursion));
         summary.end = ScanEnd::NothingFound;
         return summary;

@@ -30,7 +30,7 @@ struct ScanCommandContext {
 // How a scan ended.
 enum class ScanEnd {
     FolderCancelled,   // nothing happened
-    NothingFound,      // the error box was shown
+    NothingFound,      // the status line was emptied and the error box shown
     ResultsCancelled,  // the status line was emptied, nothing else
     Added,             // the chosen files went through the engine and the views were refreshed
 };

@@ -94,6 +94,9 @@ TEST_F(ScanCommandTest, NothingFoundShowsTheMessageForTheRecursionBox) {
         EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Error);
         EXPECT_EQ(ui.messages[0].buttons, app::Buttons::Ok);
         EXPECT_EQ(ui.messages[0].text, c.text);
+        // The search's progress line does not stay behind the box.
+        ASSERT_FALSE(ui.statuses.empty());
+        EXPECT_EQ(ui.statuses.back(), "");
     }
     EXPECT_TRUE(ui.scanResultLists.empty());
     EXPECT_TRUE(refresher.runs.empty());
