@@ -35,9 +35,11 @@ struct ScanOutcome {
 // and serial are taken once, from the folder of the last found entry. A file that cannot be read is
 // not added; the user is told and chooses OK (go on) or Abort (stop; what was added stays). Shows
 // the busy cursor and the status line; the refresh with its availability check is the caller's.
-// The files are read on a second thread a little ahead of the loop; the session, the interaction
-// and the tag component (with its events) are used on the calling thread only, and no thread is
-// left running on return.
+// Duplicates are decided for every file before any file is opened, so a skipped file is never
+// read: "Dont insert files with same path and filename" skips a file when any record has its
+// name (ASCII letter case ignored) and exactly its folder. The files to add are read on a second
+// thread a little ahead of the loop; the session, the interaction and the tag component (with
+// its events) are used on the calling thread only, and no thread is left running on return.
 ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& found,
                           const std::vector<std::size_t>& selected, DuplicatePolicy policy);
 
