@@ -7,6 +7,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "cli/catalog_loading.h"
 #include "cli/cli_command.h"
@@ -99,10 +100,12 @@ int runScan(const ScanOptions& options) {
     const platform::LinuxVolumeLayer volumes;
     tags::TMP3Info mp3Info;
     scan::ScanContext context{session, ui, mp3Info, volumes};
-    const scan::ScanOutcome outcome =
+    scan::ScanOutcome outcome =
         scan::AddFoundFiles(context, found, all, policyNamed(options.duplicates));
     ui.clearProgress();
 
+    // The files the search has just found count as present without a second look.
+    session.justFoundOnDisk = std::move(outcome.foundOnDisk);
     media::CheckAvailability(session, volumes, false, media::fileExistsOnDisk);
     NoViews views;
     commands::CatalogFileContext fileContext{session, ui, views};

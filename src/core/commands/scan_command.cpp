@@ -89,7 +89,9 @@ ScanSummary ActionScanExecute(ScanCommandContext& context) {
                              context.timeSeparator};
     summary.outcome = scan::AddFoundFiles(engine, found, selected, results->policy);
     summary.end = ScanEnd::Added;
-    // Also with nothing added: the check marks the new records and the views show them.
+    // Also with nothing added: the check marks the new records and the views show them. It
+    // takes the files the search has just found as present rather than look them up again.
+    context.session.justFoundOnDisk = std::move(summary.outcome.foundOnDisk);
     context.refresher.refresh(app::kRefreshAll);
     return summary;
 }

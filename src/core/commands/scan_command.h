@@ -39,7 +39,8 @@ struct ScanSummary {
     ScanEnd end = ScanEnd::FolderCancelled;
     std::string folder;         // the folder chosen
     std::size_t found = 0;      // files the search found
-    scan::ScanOutcome outcome;  // for Added: what became of the selected files
+    scan::ScanOutcome outcome;  // for Added: what became of the selected files (its
+                                // foundOnDisk handed on to the closing check)
 };
 
 // The folder dialog's settings: "Scan Directory", "Selected dir :", "Disable Recursion".

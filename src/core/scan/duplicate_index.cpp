@@ -82,9 +82,9 @@ DuplicateIndex::DuplicateIndex(const catalog::Catalog& catalog, DuplicatePolicy 
         add(i);
 }
 
-bool DuplicateIndex::holds(const FoundFile& file, std::uint64_t hash) const {
-    return policy_ != DuplicatePolicy::CheckNone &&
-           find(file.name, file.folder, hash) != HashedIds::npos;
+std::size_t DuplicateIndex::holder(const FoundFile& file, std::uint64_t hash) const {
+    return policy_ == DuplicatePolicy::CheckNone ? HashedIds::npos
+                                                 : find(file.name, file.folder, hash);
 }
 
 void DuplicateIndex::add(std::size_t recordIndex) {

@@ -63,8 +63,9 @@ class DuplicateIndex {
 public:
     DuplicateIndex(const catalog::Catalog& catalog, DuplicatePolicy policy);
 
+    // The record that makes the file a duplicate, npos when none does (always with CheckNone).
     // `hash`: duplicateKeyHash of the file under the index's policy.
-    bool holds(const FoundFile& file, std::uint64_t hash) const;
+    std::size_t holder(const FoundFile& file, std::uint64_t hash) const;
 
 private:
     void add(std::size_t recordIndex);

@@ -1,5 +1,6 @@
 #include "core/scan/scan_engine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -27,6 +28,7 @@ struct ReadingPlan {
     std::vector<Step> steps;                  // per position in `selected`
     std::vector<std::size_t> firstOfKey;      // ReadUnlessRepeated: the position of the first one
     std::vector<std::size_t> readAheadOrder;  // found indexes of the Read steps, in loop order
+    std::vector<std::size_t> recordsFound;    // records a Skip found at their very place
 };
 
 // Decides every selected file from the catalog as it stands and the files selected before it,
@@ -57,8 +59,13 @@ ReadingPlan planReading(const catalog::Catalog& catalog, const std::vector<Found
         }
         const FoundFile& file = found[selected[pos]];
         const std::uint64_t hash = duplicateKeyHash(policy, file.name, file.folder);
-        if (inCatalog.holds(file, hash)) {
+        if (const std::size_t holder = inCatalog.holder(file, hash); holder != HashedIds::npos) {
             plan.steps[pos] = Step::Skip;
+            // The record's own file only when the name matches in letter case too.
+            const catalog::Record& record = catalog[holder];
+            if (record[catalog::Field::Filename] == file.name &&
+                record[catalog::Field::Path] == file.folder)
+                plan.recordsFound.push_back(holder);
             continue;
         }
         const std::size_t first = selectedBefore.find(hash, [&](std::size_t before) {
@@ -120,6 +127,7 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
     const std::string disk = media::DiskLabelOfPath(context.volumes, lastFolder);
     const std::string serial = media::DiskSerialOfPath(context.volumes, lastFolder);
     catalog::Catalog& catalog = context.session.catalog;
+    const std::size_t countBefore = catalog.count();
     ReadingPlan plan = planReading(catalog, found, selected, policy);
     // Per position in `selected`, for the first file of each key: whether a file of that key
     // was added (only ReadUnlessRepeated steps ask).
@@ -172,6 +180,12 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
             keyAdded[step == Step::Read ? pos : plan.firstOfKey[pos]] = true;
         outcome.added.push_back(i);
     }
+    // Every record added was read a moment ago.
+    outcome.foundOnDisk.assign(catalog.count(), false);
+    std::fill(outcome.foundOnDisk.begin() + static_cast<std::ptrdiff_t>(countBefore),
+              outcome.foundOnDisk.end(), true);
+    for (const std::size_t record : plan.recordsFound)
+        outcome.foundOnDisk[record] = true;
     return outcome;
 }
 

@@ -28,6 +28,10 @@ struct ScanOutcome {
     std::vector<std::size_t> skipped;  // duplicates
     std::vector<std::size_t> failed;   // could not be read (the user was told)
     bool aborted = false;              // the user chose Abort after a failure
+    // Per record index of the catalog afterwards: whether the file is where the record says, as
+    // the search has just found it (the records added, and those that made a file a duplicate
+    // by its very name and folder). For the availability check that closes the scan.
+    std::vector<bool> foundOnDisk;
 };
 
 // Appends one record per selected found file, in found order (`selected`: indexes into `found`,

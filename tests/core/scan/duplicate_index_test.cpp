@@ -53,11 +53,14 @@ TEST(DuplicateIndex, NameWithoutRegardToLetterCaseAndTheFolderExactly) {
         const auto hashUnder = [&](DuplicatePolicy p) {
             return duplicateKeyHash(p, file.name, file.folder);
         };
-        EXPECT_EQ(normal.holds(file, hashUnder(DuplicatePolicy::CheckNormal)), c.samePathAndName)
-            << c.name << " in " << c.folder;
-        EXPECT_EQ(all.holds(file, hashUnder(DuplicatePolicy::CheckAll)), c.sameName)
-            << c.name << " in " << c.folder;
-        EXPECT_FALSE(none.holds(file, hashUnder(DuplicatePolicy::CheckNone)));
+        const std::size_t byPath = normal.holder(file, hashUnder(DuplicatePolicy::CheckNormal));
+        const std::size_t byName = all.holder(file, hashUnder(DuplicatePolicy::CheckAll));
+        EXPECT_EQ(byPath != HashedIds::npos, c.samePathAndName) << c.name << " in " << c.folder;
+        EXPECT_EQ(byName != HashedIds::npos, c.sameName) << c.name << " in " << c.folder;
+        if (byPath != HashedIds::npos) {
+            EXPECT_EQ(catalog[byPath][catalog::Field::Path], c.folder);
+        }
+        EXPECT_EQ(none.holder(file, hashUnder(DuplicatePolicy::CheckNone)), HashedIds::npos);
     }
 }
 

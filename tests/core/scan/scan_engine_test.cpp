@@ -165,6 +165,23 @@ TEST(ScanEngine, SamePathRuleLooksAtEveryRecordOfThatName) {
               1u);
 }
 
+// For the closing availability check: the records whose file the search has just found where
+// they say, the added ones and those that made a file a duplicate by its very name and folder.
+TEST(ScanEngine, TellsWhichRecordsFilesWereFoundWhereTheySay) {
+    ScanBench s;
+    const std::string audio = fixture("mpeg1_cbr32_plain.mp3");
+    for (const char* name : {"x/a.mp3", "x/b.mp3", "x/new.mp3"})
+        s.dir.write(name, audio);
+    const std::string x = s.folder("x/");
+    for (const auto& [name, folder] : std::vector<std::pair<std::string, std::string>>{
+             {"a.mp3", x}, {"B.mp3", x}, {"c.mp3", x}, {"a.mp3", s.folder("y/")}}) {
+        s.session.catalog.append(catalog::Record{"1", "", "", "", "", "", "", name, folder});
+    }
+    const auto outcome = s.scanAll();
+    EXPECT_EQ(outcome.skipped.size(), 2u);  // a.mp3, and b.mp3 by B.mp3
+    EXPECT_EQ(outcome.foundOnDisk, (std::vector<bool>{true, false, false, false, true}));
+}
+
 // The names of the files opened in the watched folders while it is alive (folders themselves
 // not counted), as the system reports them.
 class OpenWatch {
