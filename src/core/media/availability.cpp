@@ -129,6 +129,8 @@ AvailabilitySummary CheckAvailability(app::Session& session, const VolumeLayer& 
             }
         } else if (isBackslashNetworkPath(path)) {
             available = !autoNetwork || existsInPlace();
+        } else if (found) {
+            available = true;  // whatever volume holds it
         } else {
             const Mount* m = mountHolding(mounts, path);
             if (m != nullptr && m->kind == VolumeKind::Network && !autoNetwork) {

@@ -95,9 +95,9 @@ std::string failureText(const FoundFile& file) {
 }  // namespace
 
 catalog::Record MakeScanRecord(const tags::TMP3Info& info, const FoundFile& file,
-                               std::string_view time, std::string_view disk,
+                               std::uint64_t bytes, std::string_view time, std::string_view disk,
                                std::string_view serial, std::size_t recordNo) {
-    const std::string size = SizeText(file.size);
+    const std::string size = SizeText(bytes);
     const std::string number = std::to_string(recordNo);
     return catalog::Record{"1",
                            info.Artist(),
@@ -175,7 +175,9 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
         const std::string time = reading.seconds
                                      ? formatPlayingTime(*reading.seconds, context.timeSeparator)
                                      : std::string(kUnknownPlayingTime);
-        catalog.append(MakeScanRecord(context.mp3Info, file, time, disk, serial, index));
+        // The search's size when it took one, else what the reading found.
+        const std::uint64_t bytes = file.size != FoundFile::kSizeUnknown ? file.size : reading.size;
+        catalog.append(MakeScanRecord(context.mp3Info, file, bytes, time, disk, serial, index));
         if (!keyAdded.empty())
             keyAdded[step == Step::Read ? pos : plan.firstOfKey[pos]] = true;
         outcome.added.push_back(i);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ struct ScanOutcome {
 };
 
 // Appends one record per selected found file, in found order (`selected`: indexes into `found`,
-// ascending, as the results dialog gives them; indexes past the end are ignored). The disk label
+// ascending, as the results dialog gives them; indexes past the end are ignored). A file whose
+// size the search did not take gets the size its reading finds. The disk label
 // and serial are taken once, from the folder of the last found entry. A file that cannot be read is
 // not added; the user is told and chooses OK (go on) or Abort (stop; what was added stays). Shows
 // the busy cursor and the status line; the refresh with its availability check is the caller's.
@@ -47,9 +49,10 @@ struct ScanOutcome {
 ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& found,
                           const std::vector<std::size_t>& selected, DuplicatePolicy policy);
 
-// The record a file becomes (RecordNo is the given index); exposed for the tests and tools.
+// The record a file of `bytes` bytes becomes (RecordNo is the given index); exposed for the
+// tests and tools.
 catalog::Record MakeScanRecord(const tags::TMP3Info& info, const FoundFile& file,
-                               std::string_view time, std::string_view disk,
+                               std::uint64_t bytes, std::string_view time, std::string_view disk,
                                std::string_view serial, std::size_t recordNo);
 
 }  // namespace tunarium::scan

@@ -99,6 +99,23 @@ TEST(ScanEngine, EachFileBecomesOneRecordFieldByField) {
     EXPECT_FALSE(s.session.modified);  // the availability check of the refresh sets it
 }
 
+// A search that took no sizes leaves each file's to its reading.
+TEST(ScanEngine, ASizeTheSearchDidNotTakeComesFromTheReading) {
+    ScanBench s;
+    const std::string audio = fixture("mpeg1_cbr32_plain.mp3");
+    s.dir.write("small.mp3", audio.substr(0, 3000));
+    s.dir.write("large.mp3", audio + std::string(1'572'864 - audio.size(), '\0'));
+    SearchOptions options;
+    options.fileSizes = false;
+    const auto found = SearchFolders(s.dir.path().string(), options);
+    AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckNormal);
+    ASSERT_EQ(s.session.catalog.count(), 2u);
+    for (const auto& record : s.session.catalog.records()) {
+        EXPECT_EQ(record[Field::Size],
+                  record[Field::Filename] == "small.mp3" ? "       3 KB" : "    1536 KB");
+    }
+}
+
 TEST(ScanEngine, FileWithoutTagGetsEmptyTextsAndGenreOther) {
     ScanBench s;
     s.dir.write("a.mp3", fixture("tagged_v1.mp3"));
@@ -345,7 +362,7 @@ OneByOne readOneByOne(const std::vector<FoundFile>& found, std::string_view disk
             continue;
         }
         out.records.push_back(
-            MakeScanRecord(info, found[i], *time, disk, serial, out.records.size()));
+            MakeScanRecord(info, found[i], found[i].size, *time, disk, serial, out.records.size()));
     }
     return out;
 }
