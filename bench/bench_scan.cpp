@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/scan/scan_engine.h"
@@ -106,42 +108,69 @@ std::size_t scanEngine(const std::string& dir, app::Session& session) {
 
 using Clock = std::chrono::steady_clock;
 
-double floorSeconds = 1e300;
-double engineSeconds = 0;
-double cliScanSeconds = 0;
-double cliRescanSeconds = 0;
+// The best of several runs: elapsed time, which the goals are about, and the processor time
+// (user and system) that run took, which shows what a run costs when other programs share the
+// machine.
+struct Best {
+    double seconds = 1e300;
+    double processor = 1e300;
+    void note(double s, double p) {
+        seconds = std::min(seconds, s);
+        processor = std::min(processor, p);
+    }
+    bool measured() const { return seconds < 1e300; }
+};
 
-// One floor walk, kept when it is the best so far; returns the files it read.
-std::size_t timeFloor() {
+double processorSeconds(const rusage& usage) {
+    const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return s(usage.ru_utime) + s(usage.ru_stime);
+}
+
+// The processor time this process has taken so far.
+double ownProcessorSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return processorSeconds(usage);
+}
+
+Best floorBest;
+Best engineBest;
+Best cliScanBest;
+Best cliRescanBest;
+
+// One floor walk, kept when it is the best so far; returns the files it read and its time.
+std::pair<std::size_t, double> timeFloor() {
     std::size_t files = 0;
+    const double processor = ownProcessorSeconds();
     const auto start = Clock::now();
     floorWalk(root(), files);
     const std::chrono::duration<double> took = Clock::now() - start;
-    floorSeconds = std::min(floorSeconds, took.count());
-    return files;
+    floorBest.note(took.count(), ownProcessorSeconds() - processor);
+    return {files, took.count()};
 }
 
 // `run` gets a fresh session each time and returns the number of files it handled; every
 // iteration runs the floor first, so that a change in the machine's load meets both.
 template <class Run>
-void measure(benchmark::State& state, Run run, double& best) {
+void measure(benchmark::State& state, Run run, Best& best) {
     std::size_t files = 0;
     {
         app::Session warm;
         files = run(warm);  // warms the cache
     }
-    best = 1e300;
+    best = {};
     for (auto _ : state) {
         timeFloor();
         app::Session session;
+        const double processor = ownProcessorSeconds();
         const auto start = Clock::now();
         files = run(session);
         const std::chrono::duration<double> took = Clock::now() - start;
-        best = std::min(best, took.count());
+        best.note(took.count(), ownProcessorSeconds() - processor);
         state.SetIterationTime(took.count());
     }  // the session goes outside the measured time
     state.counters["files"] = static_cast<double>(files);
-    state.counters["files/s"] = static_cast<double>(files) / best;
+    state.counters["files/s"] = static_cast<double>(files) / best.seconds;
 }
 
 namespace fs = std::filesystem;
@@ -156,9 +185,13 @@ fs::path workFolder() {
     return folder;
 }
 
-// `tunarium-cli scan ROOT --catalog FILE`; returns its standard output ("Found=...", "Added=...",
-// ...), nothing when it failed.
-std::optional<std::string> runCliScan(const fs::path& catalogFile) {
+struct CliRun {
+    std::string output;  // "Found=...", "Added=...", ...
+    double processor = 0;
+};
+
+// `tunarium-cli scan ROOT --catalog FILE`; nothing when it failed.
+std::optional<CliRun> runCliScan(const fs::path& catalogFile) {
     const std::string cli = TUNARIUM_CLI_PATH;
     const std::string dir = root();
     const std::string file = catalogFile.string();
@@ -176,11 +209,12 @@ std::optional<std::string> runCliScan(const fs::path& catalogFile) {
     if (spawned != 0)
         return std::nullopt;
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     std::ifstream in(output);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return CliRun{std::string(std::istreambuf_iterator<char>(in), {}), processorSeconds(usage)};
 }
 
 // The number after "<key>=" in the command's output, -1 when missing.
@@ -192,52 +226,51 @@ long long outputValue(const std::string& output, const std::string& key) {
 // Each iteration: the catalog file as `prepare` leaves it (not timed), the floor, then the scan.
 // `expectAdded`: whether every found file must be added (first scan) or none (rescan).
 template <class Prepare>
-void measureCli(benchmark::State& state, Prepare prepare, bool expectAdded, double& best) {
+void measureCli(benchmark::State& state, Prepare prepare, bool expectAdded, Best& best) {
     const fs::path target = workFolder() / "scan.tdb";
     prepare(target);
     runCliScan(target);  // warms the cache
-    best = 1e300;
+    best = {};
     long long found = 0;
     for (auto _ : state) {
         prepare(target);
         timeFloor();
         const auto start = Clock::now();
-        const auto output = runCliScan(target);
+        const auto run = runCliScan(target);
         const std::chrono::duration<double> took = Clock::now() - start;
         state.SetIterationTime(took.count());
-        found = output ? outputValue(*output, "Found") : -1;
-        const long long added = output ? outputValue(*output, "Added") : -1;
+        found = run ? outputValue(run->output, "Found") : -1;
+        const long long added = run ? outputValue(run->output, "Added") : -1;
         if (found <= 0 || added != (expectAdded ? found : 0)) {
             state.SkipWithError("tunarium-cli scan failed or added what it should not");
             return;
         }
-        best = std::min(best, took.count());
+        best.note(took.count(), run->processor);
     }
     state.counters["files"] = static_cast<double>(found);
-    state.counters["files/s"] = static_cast<double>(found) / best;
+    state.counters["files/s"] = static_cast<double>(found) / best.seconds;
 }
 
 void BM_ScanFloor(benchmark::State& state) {
     std::size_t files = 0;
     timeFloor();  // warms the cache
     for (auto _ : state) {
-        const auto start = Clock::now();
-        files = timeFloor();
-        const std::chrono::duration<double> took = Clock::now() - start;
-        state.SetIterationTime(took.count());
+        const auto [read, seconds] = timeFloor();
+        files = read;
+        state.SetIterationTime(seconds);
     }
     state.counters["files"] = static_cast<double>(files);
 }
 
 void BM_ScanEngine(benchmark::State& state) {
     measure(
-        state, [](app::Session& session) { return scanEngine(root(), session); }, engineSeconds);
+        state, [](app::Session& session) { return scanEngine(root(), session); }, engineBest);
 }
 
 // The folder search alone, to show how the engine's time divides between searching and adding
 // (the adding reads the files on a second thread while the calling one makes the records).
 void BM_ScanWalk(benchmark::State& state) {
-    double best = 0;
+    Best best;
     measure(
         state,
         [](app::Session&) {
@@ -250,7 +283,7 @@ void BM_ScanWalk(benchmark::State& state) {
 // A first scan into a new catalog file.
 void BM_CliScan(benchmark::State& state) {
     measureCli(
-        state, [](const fs::path& target) { fs::remove(target); }, true, cliScanSeconds);
+        state, [](const fs::path& target) { fs::remove(target); }, true, cliScanBest);
 }
 
 // The same tree scanned again into the catalog file its first scan wrote.
@@ -266,7 +299,7 @@ void BM_CliRescan(benchmark::State& state) {
         [&](const fs::path& target) {
             fs::copy_file(first, target, fs::copy_options::overwrite_existing);
         },
-        false, cliRescanSeconds);
+        false, cliRescanBest);
 }
 
 BENCHMARK(BM_ScanFloor)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -275,13 +308,17 @@ BENCHMARK(BM_ScanWalk)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillise
 BENCHMARK(BM_CliScan)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliRescan)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// "<what> / floor: <ratio> (goal <= <goal>)"; true when met or not measured.
-bool report(const char* what, double seconds, double goal) {
-    if (seconds <= 0 || seconds >= 1e300 || floorSeconds >= 1e300)
+// "<what> / floor: <ratio> (goal <= <goal>)" for the elapsed times, and the ratio of the
+// processor times beside it; true when the goal is met or nothing was measured.
+bool report(const char* what, const Best& best, double goal) {
+    if (!best.measured() || !floorBest.measured())
         return true;
-    const double ratio = seconds / floorSeconds;
-    std::printf("%s / floor: %.3f s / %.3f s = %.2f (goal <= %.2f)\n", what, seconds, floorSeconds,
-                ratio, goal);
+    const double ratio = best.seconds / floorBest.seconds;
+    std::printf(
+        "%s / floor: %.3f s / %.3f s = %.2f (goal <= %.2f); processor time %.3f s / "
+        "%.3f s = %.2f\n",
+        what, best.seconds, floorBest.seconds, ratio, goal, best.processor, floorBest.processor,
+        best.processor / floorBest.processor);
     return ratio <= goal;
 }
 
@@ -294,8 +331,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fs::remove_all(workFolder());
-    bool met = report("scan engine", engineSeconds, 1.5);
-    met = report("tunarium-cli scan", cliScanSeconds, 1.5) && met;
-    met = report("tunarium-cli rescan", cliRescanSeconds, 0.6) && met;
+    bool met = report("scan engine", engineBest, 1.5);
+    met = report("tunarium-cli scan", cliScanBest, 1.5) && met;
+    met = report("tunarium-cli rescan", cliRescanBest, 0.6) && met;
     return met ? 0 : 1;
 }
