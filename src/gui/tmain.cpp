@@ -273,6 +273,9 @@ void TMain::readConfiguration() {
             commands::readStartupConfiguration(state_.ui, context_.configurationFile, settings);
     commands::fitFirstStartLayout(status, firstStartMeasures(), settings);
     commands::applySettingsToView(settings, view());
+    // Where the screen has room, a first window shows every column beside the tree; stored
+    // bounds replace this size.
+    resize(firstWindowSize(*this, QSize(widthShowingEveryColumn(), 700)));
     applyWindowSettings(settings, *this);
     applyPanelSettings(settings, {panelMainLeft_, splitterMain_});
 }
@@ -293,6 +296,17 @@ commands::FirstStartMeasures TMain::firstStartMeasures() const {
     };
     m.treeHeight = treeMain_->heightForRows(views::kCategoryCount);
     return m;
+}
+
+int TMain::widthShowingEveryColumn() const {
+    int columns = 0;
+    const views::ColumnLayout& layout = view().columns();
+    for (int c = 0; c < views::kColumnCount; ++c)
+        if (layout.visible[static_cast<std::size_t>(c)])
+            columns += layout.widths[static_cast<std::size_t>(c)];
+    const int grid =
+        columns + gridMain_->verticalScrollBar()->sizeHint().width() + 2 * gridMain_->frameWidth();
+    return state_.settings.PanelMainLeft + splitterMain_->handleWidth() + grid;
 }
 
 void TMain::storeInSettings() {

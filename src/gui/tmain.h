@@ -110,6 +110,8 @@ private:
     void readConfiguration();
     // The font's and the tree's sizes a first start fits its layout to.
     commands::FirstStartMeasures firstStartMeasures() const;
+    // The window's width that shows the tree's panel and every visible column side by side.
+    int widthShowingEveryColumn() const;
     // The view's, the window's and the panels' state back into the settings.
     void storeInSettings();
 

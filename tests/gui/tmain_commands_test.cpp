@@ -15,6 +15,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/container/tlzrw1.h"
 #include "core/media/media_watcher.h"
@@ -320,6 +321,27 @@ private Q_SLOTS:
         QVERIFY(config.find("MainWindowLeft") == std::string::npos);
         QVERIFY(contains(config, "vTitle=0"));
         QVERIFY(contains(config, "Defaultdatabase=" + catalogFile.string()));
+    }
+
+    void aMissingCatalogNamedOnTheCommandLineIsReportedOverTheWindow() {
+        TempDir dir;
+        const fs::path missing = dir / "gone.tdb";
+        DialogScript script;
+        bool overTheShownWindow = false;
+        script.then([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY2(box, "a message box was expected");
+            QWidget* parent = box->parentWidget();
+            overTheShownWindow = parent != nullptr && qobject_cast<TMain*>(parent->window()) &&
+                                 parent->window()->isVisible();
+            box->button(QMessageBox::Ok)->click();
+        });
+        std::optional<Fixture> f;
+        runScripted(script, [&] { f.emplace(dir, QStringList{q(missing)}); });
+        QCOMPARE(script.texts, QStringList{QStringLiteral("Unable to find file : ") + q(missing)});
+        QVERIFY(overTheShownWindow);
+        QCOMPARE(f->window->windowTitle(),
+                 QStringLiteral("Tunarium - [0 files in database - 0 Matching]"));
     }
 
     void cancellingTheCloseKeepsTheWindowButStillWritesTheConfiguration() {
