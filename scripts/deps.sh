@@ -7,7 +7,7 @@ packages=(
     libcli11-dev libblkid-dev libgtest-dev libgmock-dev libbenchmark-dev
     lame sox python3-mutagen eyed3 id3v2 xvfb xauth imagemagick lz4 gzip clang-format-14
     dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
-    librsvg2-bin
+    librsvg2-bin libxml2-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     addScanRunCommand(app, commands);
     addViewCommands(app, commands);
     addConfigCommands(app, commands);
+    addExportCommands(app, commands);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {  // --help, --help-all, --version

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "gui/dialogs/scan_folder_dialog.h"
+#include "gui/dialogs/tcomboform.h"
 #include "gui/dialogs/tsearch.h"
 
 namespace tunarium::gui {
@@ -189,6 +190,10 @@ std::optional<scan::ScanFolderChoice> QtInteraction::chooseScanFolder(
 std::optional<scan::ScanResultsChoice> QtInteraction::chooseScanResults(
     const std::vector<std::string>& lines) {
     return TSearch::run(shownParent(), lines);
+}
+
+std::optional<std::string> QtInteraction::chooseDisk(const std::vector<std::string>& disks) {
+    return TComboForm::run(shownParent(), disks);
 }
 
 void QtInteraction::setStatus(std::string_view text) {

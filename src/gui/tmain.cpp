@@ -13,7 +13,10 @@
 #include "core/commands/view_settings.h"
 #include "core/commands/window_lifecycle.h"
 #include "core/settings/preferences.h"
+#include "gui/dialogs/tabout.h"
 #include "gui/dialogs/tpreferences.h"
+#include "gui/export_actions.h"
+#include "gui/help_actions.h"
 #include "gui/scan_progress_interaction.h"
 #include "gui/window_geometry.h"
 
@@ -108,6 +111,10 @@ void TMain::setUp(const QStringList& arguments) {
     view().GridMainClickSort(view().grid().sortColumn());
     startupOpening(arguments);
     renderAll();
+    // The About window is made once, right after the window, and reads its texts now.
+    about_ = new TAboutForm(state_.dataFolder, *state_.shellOpener, this);
+    connectExportCommands(*this);
+    connectHelpCommands(*this);
 }
 
 TMain::~TMain() {

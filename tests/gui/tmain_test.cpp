@@ -312,13 +312,12 @@ private Q_SLOTS:
         const auto& a = window.actions();
         for (QAction* action :
              {a.play, a.toolPlay, a.treePlay, a.enqueue, a.editTags, a.remove, a.fileRename,
-              a.fileDelete, a.resetCounter, a.playlistNew, a.exportHtml, a.exportDiskInfo,
-              a.webLyrics, a.helpContents, a.helpAbout, a.remote.front()})
+              a.fileDelete, a.resetCounter, a.playlistNew, a.remote.front()})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         window.view().MainRefreshClick();  // the enabling step turns the export items on
-        QVERIFY(!a.exportDiskInfo->isEnabled());
         QVERIFY(a.exportGridMenu->menuAction()->isEnabled());
-        for (QAction* action : {a.fileSave, a.scan, a.selectAll, a.refreshWindows})
+        for (QAction* action : {a.fileSave, a.scan, a.selectAll, a.refreshWindows, a.exportHtml,
+                                a.exportDiskInfo, a.webLyrics, a.helpContents, a.helpAbout})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
         window.show();

@@ -68,4 +68,9 @@ std::optional<scan::ScanResultsChoice> ScriptedInteraction::chooseScanResults(
     return takeFront(scanResults);
 }
 
+std::optional<std::string> ScriptedInteraction::chooseDisk(const std::vector<std::string>& disks) {
+    diskLists.push_back(disks);
+    return takeFront(diskChoices);
+}
+
 }  // namespace tunarium::testing

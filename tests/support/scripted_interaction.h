@@ -31,10 +31,15 @@ public:
     std::deque<std::optional<scan::ScanFolderChoice>> scanFolders;
     std::deque<std::optional<scan::ScanResultsChoice>> scanResults;
 
+    // Answers of the disk report's disk dialog in order; nullopt (or an empty script) means
+    // "cancelled".
+    std::deque<std::optional<std::string>> diskChoices;
+
     std::vector<Message> messages;
     std::vector<app::FileDialogOptions> dialogs;
     std::vector<scan::ScanFolderOptions> scanFolderDialogs;
     std::vector<std::vector<std::string>> scanResultLists;  // the lines each results dialog got
+    std::vector<std::vector<std::string>> diskLists;        // what each disk dialog offered
     int eventsProcessed = 0;
     std::vector<std::string> statuses;
     int busyDepth = 0;  // on minus off; must come back to 0
@@ -46,6 +51,7 @@ public:
         const scan::ScanFolderOptions& o) override;
     std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override;
+    std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override;
     void setStatus(std::string_view text) override { statuses.emplace_back(text); }
     void processEvents() override { ++eventsProcessed; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }

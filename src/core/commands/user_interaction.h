@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "core/app/interaction.h"
+#include "core/export/disk_choice_dialog.h"
 #include "core/scan/scan_dialogs.h"
 
 namespace tunarium::commands {
 
-class UserInteraction : public app::Interaction, public scan::ScanDialogs {};
+class UserInteraction : public app::Interaction,
+                        public scan::ScanDialogs,
+                        public exporting::DiskChoiceDialog {};
 
 // Passes every call on to another interaction; a wrapper overrides only what it changes, so
 // no call can be forgotten and answered with a silent default.
@@ -36,6 +39,9 @@ public:
     std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override {
         return inner_.chooseScanResults(lines);
+    }
+    std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override {
+        return inner_.chooseDisk(disks);
     }
     void setStatus(std::string_view text) override { inner_.setStatus(text); }
     void setBusy(bool busy) override { inner_.setBusy(busy); }
