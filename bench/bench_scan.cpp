@@ -2,9 +2,15 @@
 // files, reads its first 4 KiB, takes its size and reads its last 128 bytes. Warm cache, the
 // floor measured again beside every other measurement and the best run of each compared:
 // - `tunarium-cli scan` into a new catalog file (walk, read, records, availability check, save)
-//   at most 1.5 times the floor, and the scan engine alone (walk, read, records) too;
+//   at most 1.5 times the floor, and the scan engine alone as the window runs it (walk with the
+//   sizes its progress line shows, read, records) too;
 // - `tunarium-cli scan` of the same unchanged tree into the catalog the first scan wrote (every
-//   file skipped as a duplicate, none opened) at most 0.6 times the floor.
+//   file skipped as a duplicate and none opened; the catalog, unchanged, is not written again)
+//   at most 0.6 times the floor.
+// The command runs as from a script, its output going to files. On a machine shared with other
+// work, run it as `setsid -w sh -c 'echo -20 >/proc/self/autogroup; exec nice -n -20 ...'`
+// (as root) so that the others' load weighs as little as possible; the processor times
+// printed beside the elapsed ones are less affected by it.
 //
 // TUNARIUM_SCAN_TREE: an existing tree (see tool_make_mp3_tree); else one is made once under
 // the temporary folder. TUNARIUM_SCAN_FILES: the number of files to make (default 100000).
@@ -202,6 +208,10 @@ std::optional<CliRun> runCliScan(const fs::path& catalogFile) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // As in a script: no terminal, so no progress line (which would take every file's size).
+    const std::string errors = (workFolder() / "errors.txt").string();
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ);
