@@ -9,15 +9,16 @@
 
 namespace tunarium::cli {
 
-bool loadCatalogForCommand(app::Session& session, const std::string& path, bool importOld) {
-    ConsoleInteraction ui(std::cerr, importOld ? app::Answer::Ok : app::Answer::Cancel);
+bool loadCatalogForCommand(app::Session& session, const std::string& path, bool importOld,
+                           std::ostream& errors) {
+    ConsoleInteraction ui(errors, importOld ? app::Answer::Ok : app::Answer::Cancel);
     NoViews views;
     commands::CatalogFileContext context{session, ui, views};
     if (commands::LoadCatalog(context, path))
         return true;
     // A missing file is the one failure the load itself keeps quiet about.
     if (fileio::ReadableFile(path).error() == std::errc::no_such_file_or_directory)
-        fail("No such file: " + path);
+        errors << "No such file: " << path << '\n';
     return false;
 }
 

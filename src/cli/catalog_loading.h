@@ -2,6 +2,7 @@
 // a subcommand that changes a catalog file holds on it.
 #pragma once
 
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,9 @@ public:
 
 // Loads the catalog file at `path` into `session`. A file that is no catalog file is read as an
 // old Songhoard catalog when `importOld` is set, else refused with the first line of the
-// question. Returns false after printing why on standard error.
-bool loadCatalogForCommand(app::Session& session, const std::string& path, bool importOld = false);
+// question. Returns false after printing why on `errors`.
+bool loadCatalogForCommand(app::Session& session, const std::string& path, bool importOld = false,
+                           std::ostream& errors = std::cerr);
 
 // What a subcommand that loads, changes and saves a catalog file holds from its load to its
 // save, so that two of them never save over each other's work.

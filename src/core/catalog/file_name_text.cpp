@@ -46,8 +46,12 @@ std::size_t sequenceAt(std::string_view s, std::size_t i) {
 
 }  // namespace
 
+bool isPlainFileName(std::string_view bytes) {
+    return text::isValidUtf8(bytes) && !holdsByteCharacter(bytes);
+}
+
 std::string fileNameText(std::string_view bytes) {
-    if (text::isValidUtf8(bytes) && !holdsByteCharacter(bytes))
+    if (isPlainFileName(bytes))
         return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 3);

@@ -16,6 +16,10 @@ namespace tunarium::catalog {
 // fileNameBytes(fileNameText(b)) == b. The Filename, Path and Cover fields hold names this way.
 std::string fileNameText(std::string_view bytes);
 
+// True when the catalog holds the name as it is: valid UTF-8 holding none of the 128 characters
+// that stand for bytes (nearly every name).
+bool isPlainFileName(std::string_view bytes);
+
 // The file system's bytes of a name held as fileNameText makes it.
 std::string fileNameBytes(std::string_view text);
 
