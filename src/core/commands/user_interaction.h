@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "core/app/interaction.h"
+#include "core/edit/rename_form.h"
+#include "core/edit/tag_form.h"
 #include "core/scan/scan_dialogs.h"
 
 namespace tunarium::commands {
 
-class UserInteraction : public app::Interaction, public scan::ScanDialogs {};
+class UserInteraction : public app::Interaction,
+                        public scan::ScanDialogs,
+                        public edit::TagFormDialog,
+                        public edit::RenameFormDialog {};
 
 // Passes every call on to another interaction; a wrapper overrides only what it changes, so
 // no call can be forgotten and answered with a silent default.
@@ -36,6 +41,12 @@ public:
     std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override {
         return inner_.chooseScanResults(lines);
+    }
+    edit::TagFormAnswer showTagForm(const edit::TagForm& form) override {
+        return inner_.showTagForm(form);
+    }
+    edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override {
+        return inner_.showRenameForm(form);
     }
     void setStatus(std::string_view text) override { inner_.setStatus(text); }
     void setBusy(bool busy) override { inner_.setBusy(busy); }
