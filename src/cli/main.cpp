@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     addScanRunCommand(app, commands);
     addViewCommands(app, commands);
     addConfigCommands(app, commands);
+    addEditCommands(app, commands);
+    addRemoveCommands(app, commands);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
