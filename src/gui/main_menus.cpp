@@ -295,13 +295,11 @@ void buildMenus(QMainWindow* window, QWidget* grid, QWidget* tree, MainActions& 
 
 std::vector<QAction*> pendingCommands(const MainActions& a) {
     std::vector<QAction*> pending = {
-        a.exportHtml,     a.exportCsv,      a.exportText,     a.exportPlaylist, a.exportDiskInfo,
-        a.playlistNew,    a.playlistRename, a.playlistDelete, a.helpContents,   a.helpSite,
-        a.helpMail,       a.helpAbout,      a.toolPlay,       a.toolEnqueue,    a.webAmazon,
-        a.webInfo,        a.webLyrics,      a.play,           a.enqueue,        a.editTags,
-        a.resetCounter,   a.remove,         a.fileRename,     a.fileDelete,     a.treeEnqueue,
-        a.treePlay,       a.treeEditTags,   a.treeReset,      a.treeRemove,     a.treeRename,
-        a.treeDeleteFiles};
+        a.exportHtml,  a.exportCsv,      a.exportText,     a.exportPlaylist, a.exportDiskInfo,
+        a.playlistNew, a.playlistRename, a.playlistDelete, a.helpContents,   a.helpSite,
+        a.helpMail,    a.helpAbout,      a.toolPlay,       a.toolEnqueue,    a.webAmazon,
+        a.webInfo,     a.webLyrics,      a.play,           a.enqueue,        a.treeEnqueue,
+        a.treePlay};
     pending.insert(pending.end(), a.remote.begin(), a.remote.end());
     return pending;
 }

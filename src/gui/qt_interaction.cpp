@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include "gui/dialogs/scan_folder_dialog.h"
+#include "gui/dialogs/trenameform.h"
 #include "gui/dialogs/tsearch.h"
+#include "gui/dialogs/ttagform.h"
 
 namespace tunarium::gui {
 
@@ -180,6 +182,14 @@ std::optional<scan::ScanFolderChoice> QtInteraction::chooseScanFolder(
 std::optional<scan::ScanResultsChoice> QtInteraction::chooseScanResults(
     const std::vector<std::string>& lines) {
     return TSearch::run(parent_, lines);
+}
+
+edit::TagFormAnswer QtInteraction::showTagForm(const edit::TagForm& form) {
+    return TTagForm::run(parent_, form);
+}
+
+edit::RenameFormAnswer QtInteraction::showRenameForm(const edit::RenameForm& form) {
+    return TRenameForm::run(parent_, form);
 }
 
 void QtInteraction::setStatus(std::string_view text) {

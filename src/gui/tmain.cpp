@@ -105,6 +105,7 @@ TMain::TMain(const QStringList& arguments, TMainSetup setup, QWidget* parent)
     view_.setListener(this);
 
     connectCommands();
+    editActions_ = new EditActions({session_, view_, ui_, MP3Info, settings_}, actions_, this);
     connectGrid();
     connectTree();
     connectFind();

@@ -18,6 +18,7 @@
 #include "core/views/main_view.h"
 #include "gui/category_tree.h"
 #include "gui/details_panel.h"
+#include "gui/edit_actions.h"
 #include "gui/grid_model.h"
 #include "gui/grid_view.h"
 #include "gui/main_menus.h"
@@ -49,6 +50,7 @@ public:
     views::MainView& view() { return view_; }
     const views::MainView& view() const { return view_; }
     QtInteraction& interaction() { return ui_; }
+    EditActions& editActions() { return *editActions_; }
     const MainActions& actions() const { return actions_; }
     GridView* gridMain() const { return gridMain_; }
     GridModel* gridModel() const { return gridModel_; }
@@ -120,6 +122,7 @@ private:
     bool panelsSized_ = false;       // the stored panel sizes met the first real layout
 
     MainActions actions_;
+    EditActions* editActions_ = nullptr;  // tag editor, rename, remove, delete, reset
     MainToolbar toolbar_;
     QStackedWidget* zone_ = nullptr;      // zonadatabase: caption or the two panels
     QSplitter* splitterMain_ = nullptr;   // SplitterMain between left and right panels
