@@ -1,9 +1,11 @@
 #include "core/edit/tag_editor.h"
 
 #include <array>
+#include <filesystem>
 
 #include "core/app/messages.h"
 #include "core/edit/tag_fields.h"
+#include "core/tags/id3v1_block.h"
 #include "core/tags/mp3_file.h"
 #include "core/tags/tag_io_error.h"
 
@@ -63,6 +65,16 @@ void applyToRecord(catalog::Record& record, const TagFormValues& v) {
     set(Field::Cover, v.Cover);
     set(Field::Disk, v.Disk);
     record = catalog::Record(values);
+}
+
+// What the user is told of an input/output error: the system's reason, or for a file shorter
+// than a tag (which the tag component refuses as an invalid argument) that it is too short.
+std::string ioErrorReason(const std::string& file, const tags::TagIoError& error) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size < tags::kId3v1Size)
+        return "The file is shorter than an ID3 tag (128 bytes).";
+    return error.code().message();
 }
 
 // The walk's state: the remembered values, the lock buttons and the three switches.
@@ -125,7 +137,7 @@ private:
         try {
             writeTag(c_.mp3Info, file, v);
         } catch (const tags::TagIoError& e) {
-            const std::string reason = e.code().message();
+            const std::string reason = ioErrorReason(file, e);
             summary_.problems.push_back({TagEditProblem::Kind::IoError, index, file, reason});
             c_.messages.inform(app::MessageKind::Error, tagIoErrorText(file, reason));
             return false;

@@ -327,7 +327,8 @@ TEST_F(TagEditorTest, AnInputOutputErrorEndsTheWalkNamingTheFileAndKeepsEarlierC
     EXPECT_EQ(readFile(dir / "Short.mp3"), "too short for a tag");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "Unable to read or write file : " + folder() + "Short.mp3.\nInvalid argument");
+              "Unable to read or write file : " + folder() +
+                  "Short.mp3.\nThe file is shorter than an ID3 tag (128 bytes).");
     ASSERT_EQ(summary.problems.size(), 1u);
     EXPECT_EQ(summary.problems[0].kind, TagEditProblem::Kind::IoError);
     EXPECT_TRUE(session.modified);
