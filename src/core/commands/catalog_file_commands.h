@@ -5,8 +5,8 @@
 
 #include "core/app/refresh.h"
 #include "core/app/session.h"
-#include "core/catalog/file_access.h"
 #include "core/commands/user_interaction.h"
+#include "core/fileio/system_calls.h"
 
 namespace tunarium::commands {
 
@@ -17,7 +17,7 @@ struct CatalogFileContext {
     UserInteraction& ui;
     app::Refresher& refresher;
     // The system calls used to replace the catalog file (tests inject failures here).
-    const catalog::FileSystemCalls& systemCalls = catalog::FileSystemCalls::posix();
+    const fileio::SystemCalls& systemCalls = fileio::SystemCalls::posix();
 };
 
 // Writes the catalog to `path` as a container around its catalog text. The file is replaced

@@ -224,7 +224,7 @@ TEST_F(CatalogFileTest, ReadOnlyTargetIsLeftAlone) {
 }
 
 TEST_F(CatalogFileTest, FailingSystemCallLeavesTheOldFileAndNoSideFile) {
-    using catalog::FileSystemCalls;
+    using FileSystemCalls = fileio::SystemCalls;
     FileSystemCalls failOpen = FileSystemCalls::posix();
     failOpen.open = [](const char*, int, mode_t) -> int {
         errno = EACCES;
