@@ -89,7 +89,9 @@ DeleteSummary ActionFileDeleteExecute(EditContext& c, views::ActOn scope) {
         const catalog::Record& record = c.session.catalog[index];
         const std::string filename(record[Field::Filename]);
         const std::string file = std::string(record[Field::Path]) + filename;
-        const std::error_code error = c.files.removeFile(file);
+        const std::error_code error =
+            isAbsoluteName(file) ? c.files.removeFile(file)
+                                 : std::make_error_code(std::errc::no_such_file_or_directory);
         if (!error) {
             deleted.push_back(index);
             summary.deleted.push_back(file);

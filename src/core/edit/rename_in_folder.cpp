@@ -66,6 +66,8 @@ std::error_code renameInFolder(FileOperations& files, const std::string& folder,
         return std::make_error_code(std::errc::filename_too_long);
     if (!isUsableFileName(newName))
         return std::make_error_code(std::errc::invalid_argument);
+    if (!isAbsoluteName(folder))
+        return std::make_error_code(std::errc::no_such_file_or_directory);
     if (newName == name)
         return {};
     const std::string from = folder + name;

@@ -16,11 +16,11 @@ inline constexpr std::size_t kNameMax = 255;
 // letter case), without "/" or NUL, and at most kNameMax bytes.
 bool isUsableFileName(std::string_view name);
 
-// Renames `folder` + `name` to `folder` + `newName` (`folder` ends with "/"). The same name is
-// done at once; a name that is not usable fails with EINVAL (ENAMETOOLONG when too long); a
-// new name that already leads to the same file (only the letter case differs, on a file system
-// that ignores case) goes through a temporary name; any other file at the new name fails with
-// EEXIST. On failure both names stand as they were.
+// Renames `folder` + `name` to `folder` + `newName` (`folder` ends with "/"). A folder that is
+// not absolute names no file (ENOENT). The same name is done at once; a name that is not usable
+// fails with EINVAL (ENAMETOOLONG when too long); a new name that already leads to the same file
+// (only the letter case differs, on a file system that ignores case) goes through a temporary name;
+// any other file at the new name fails with EEXIST. On failure both names stand as they were.
 std::error_code renameInFolder(FileOperations& files, const std::string& folder,
                                const std::string& name, const std::string& newName);
 

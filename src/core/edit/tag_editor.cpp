@@ -134,22 +134,27 @@ private:
         const TagFormValues& v = form.values;
         const std::string file = fullName(record);
 
-        try {
-            writeTag(c_.mp3Info, file, v);
-        } catch (const tags::TagIoError& e) {
-            const std::string reason = ioErrorReason(file, e);
-            summary_.problems.push_back({TagEditProblem::Kind::IoError, index, file, reason});
-            c_.messages.inform(app::MessageKind::Error, tagIoErrorText(file, reason));
-            return false;
+        // A record whose folder names no file here is told as a missing file.
+        bool saved = false;
+        std::string error(tags::kSaveMissingText);
+        if (isAbsoluteName(file)) {
+            try {
+                writeTag(c_.mp3Info, file, v);
+            } catch (const tags::TagIoError& e) {
+                const std::string reason = ioErrorReason(file, e);
+                summary_.problems.push_back({TagEditProblem::Kind::IoError, index, file, reason});
+                c_.messages.inform(app::MessageKind::Error, tagIoErrorText(file, reason));
+                return false;
+            }
+            saved = c_.mp3Info.Saved();
+            error = c_.mp3Info.Error();
         }
-        if (!c_.mp3Info.Saved()) {
-            TagEditProblem problem{TagEditProblem::Kind::NotWritten, index, file,
-                                   c_.mp3Info.Error()};
+        if (!saved) {
+            TagEditProblem problem{TagEditProblem::Kind::NotWritten, index, file, error};
             const Next next =
                 skipWriteQuestions_
                     ? Next::Go
-                    : question(c_.mp3Info.Error() +
-                                   std::string(app::Message(app::kMsgChangeDatabaseAnyway)),
+                    : question(error + std::string(app::Message(app::kMsgChangeDatabaseAnyway)),
                                skipWriteQuestions_);
             problem.applied = next == Next::Go;
             summary_.problems.push_back(std::move(problem));
@@ -161,11 +166,12 @@ private:
         applyToRecord(c_.session.catalog[index], v);
         ++summary_.changed;
 
-        if (!skipPathQuestions_ && !tags::fileExists(v.Path + filename)) {
+        const std::string moved = v.Path + filename;
+        if (!skipPathQuestions_ && !(isAbsoluteName(moved) && tags::fileExists(moved))) {
             const Next next = question(std::string(app::Message(app::kMsgFileMissingChangeAnyway)),
                                        skipPathQuestions_);
-            summary_.problems.push_back({TagEditProblem::Kind::PathNotFound, index,
-                                         v.Path + filename, "", next == Next::Go});
+            summary_.problems.push_back(
+                {TagEditProblem::Kind::PathNotFound, index, moved, "", next == Next::Go});
             if (next != Next::Go)
                 return next == Next::NextRecord;
         }

@@ -47,7 +47,7 @@ TEST(RenameInFolder, NeverReplacesAnExistingFileAndLeavesBothByteForByte) {
 // A file system without renameat2's flags: the rename goes by a hard link, which cannot replace
 // either. One without hard links refuses.
 TEST(RenameInFolder, WithoutRenameFlagsALinkThenUnlinkCannotReplaceEither) {
-    FileCalls calls = FileCalls::system();
+    fileio::SystemCalls calls = fileio::SystemCalls::posix();
     calls.renameNoReplace = [](const char*, const char*) {
         errno = EINVAL;
         return -1;
@@ -64,7 +64,7 @@ TEST(RenameInFolder, WithoutRenameFlagsALinkThenUnlinkCannotReplaceEither) {
     EXPECT_FALSE(fs::exists(dir / "a.mp3"));
     EXPECT_EQ(readFile(dir / "c.mp3"), "the first file");
 
-    FileCalls noLinks = calls;
+    fileio::SystemCalls noLinks = calls;
     noLinks.link = [](const char*, const char*) {
         errno = EPERM;
         return -1;
