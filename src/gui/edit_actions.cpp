@@ -6,8 +6,8 @@
 
 namespace tunarium::gui {
 
-EditActions::EditActions(Parts parts, const MainActions& a, QObject* parent)
-    : QObject(parent), parts_(parts) {
+EditActions::EditActions(commands::CommandContext& context, const MainActions& a, QObject* parent)
+    : QObject(parent), context_(context) {
     const auto wire = [this](QAction* action, void (EditActions::*command)()) {
         connect(action, &QAction::triggered, this, command);
     };
@@ -24,12 +24,12 @@ EditActions::EditActions(Parts parts, const MainActions& a, QObject* parent)
 }
 
 edit::EditContext EditActions::context() {
-    views::MainView& view = parts_.view;
-    return {parts_.session,  view.grid(),
-            parts_.ui,       parts_.ui,
-            parts_.ui,       view,
-            *files_,         parts_.mp3Info,
-            parts_.settings, [&view] { view.selectRows(views::SelectMode::All); }};
+    views::MainView& view = context_.view;
+    return {context_.session,  view.grid(),
+            context_.ui,       context_.ui,
+            context_.ui,       view,
+            *files_,           context_.mp3Info,
+            context_.settings, [&view] { view.selectRows(views::SelectMode::All); }};
 }
 
 void EditActions::ActionEditTagsExecute() {

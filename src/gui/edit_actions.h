@@ -4,13 +4,9 @@
 
 #include <QObject>
 
-#include "core/app/session.h"
-#include "core/commands/user_interaction.h"
+#include "core/commands/command_context.h"
 #include "core/edit/edit_context.h"
 #include "core/edit/file_operations.h"
-#include "core/settings/settings.h"
-#include "core/tags/mp3_info.h"
-#include "core/views/main_view.h"
 #include "gui/main_menus.h"
 
 namespace tunarium::gui {
@@ -19,17 +15,9 @@ class EditActions : public QObject {
     Q_OBJECT
 
 public:
-    // What the commands reach in the window; all of it outlives this object.
-    struct Parts {
-        app::Session& session;
-        views::MainView& view;
-        commands::UserInteraction& ui;
-        tags::TMP3Info& mp3Info;
-        settings::Settings& settings;
-    };
-
-    // Connects the popup menus' editing items.
-    EditActions(Parts parts, const MainActions& actions, QObject* parent = nullptr);
+    // Connects the popup menus' editing items; the context outlives this object.
+    EditActions(commands::CommandContext& context, const MainActions& actions,
+                QObject* parent = nullptr);
 
     // The grid popup's commands.
     void ActionEditTagsExecute();
@@ -50,7 +38,7 @@ public:
 private:
     edit::EditContext context();
 
-    Parts parts_;
+    commands::CommandContext& context_;
     edit::SystemFileOperations systemFiles_;
     edit::FileOperations* files_ = &systemFiles_;
 };

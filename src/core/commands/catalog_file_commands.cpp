@@ -114,7 +114,8 @@ bool LoadCatalog(CatalogFileContext& context, const std::string& path) {
             return false;
         }
         if (!ImportSonghoardCatalog(context, path)) {
-            showError(ui, app::Message(app::kMsgUnableToOpenFile));
+            // The file is named: the question before it may have come without a dialog.
+            showError(ui, joined(app::Message(app::kMsgUnableToOpenFile), "\r\n", path));
             return false;
         }
         finishLoad(context, path, true);

@@ -29,7 +29,7 @@ bool SaveCatalog(CatalogFileContext& context, const std::string& path);
 // Replaces the catalog by the content of the catalog file at `path`, or, when it is no
 // catalog file and the user agrees, by an old Songhoard catalog read from it. Returns true when
 // the catalog was replaced. A missing file returns false without a word; any other failure is
-// shown to the user and leaves the catalog as it was.
+// shown to the user (an import that fails names the file) and leaves the catalog as it was.
 bool LoadCatalog(CatalogFileContext& context, const std::string& path);
 
 // Replaces the catalog by the Songhoard catalog at `path` (plain text, the old field order).

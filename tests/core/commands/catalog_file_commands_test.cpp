@@ -195,7 +195,8 @@ TEST_F(CatalogFileTest, FailedImportReportsAndKeepsTheCatalog) {
     EXPECT_FALSE(LoadCatalog(context, file("bad.txt")));
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].kind, app::MessageKind::Error);
-    EXPECT_EQ(ui.messages[1].text, "Unable to open file. It's invalid or it's corrupted.");
+    EXPECT_EQ(ui.messages[1].text,
+              "Unable to open file. It's invalid or it's corrupted.\r\n" + file("bad.txt"));
     expectUnchanged();
 }
 
