@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     addConfigCommands(app, commands);
     addEditCommands(app, commands);
     addRemoveCommands(app, commands);
+    addExportCommands(app, commands);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {  // --help, --help-all, --version

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "gui/dialogs/scan_folder_dialog.h"
+#include "gui/dialogs/tcomboform.h"
 #include "gui/dialogs/trenameform.h"
 #include "gui/dialogs/tsearch.h"
 #include "gui/dialogs/ttagform.h"
@@ -194,11 +195,15 @@ std::optional<scan::ScanResultsChoice> QtInteraction::chooseScanResults(
 }
 
 edit::TagFormAnswer QtInteraction::showTagForm(const edit::TagForm& form) {
-    return TTagForm::run(parent_, form);
+    return TTagForm::run(shownParent(), form);
 }
 
 edit::RenameFormAnswer QtInteraction::showRenameForm(const edit::RenameForm& form) {
-    return TRenameForm::run(parent_, form);
+    return TRenameForm::run(shownParent(), form);
+}
+
+std::optional<std::string> QtInteraction::chooseDisk(const std::vector<std::string>& disks) {
+    return TComboForm::run(shownParent(), disks);
 }
 
 void QtInteraction::setStatus(std::string_view text) {

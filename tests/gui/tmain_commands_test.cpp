@@ -15,9 +15,11 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/container/tlzrw1.h"
 #include "core/media/media_watcher.h"
+#include "dialog_script.h"
 #include "gui/dialogs/scan_folder_dialog.h"
 #include "gui/dialogs/tpreferences.h"
 #include "gui/dialogs/tsearch.h"
@@ -34,97 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kTaggedMp3 = fs::path(TUNARIUM_SOURCE_DIR) / "tests/fixtures/mp3/tagged_v1.mp3";
-
-QString q(const fs::path& p) {
-    return QString::fromStdString(p.string());
-}
-
-// Answers the modal dialogs that open, one step per dialog, in order. Each step gets the
-// dialog that is active when it runs; a step left unused fails the test.
-class DialogScript : public QObject {
-public:
-    using Step = std::function<void(QWidget*)>;
-    DialogScript() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start();
-    }
-    ~DialogScript() override {
-        if (!steps_.empty())
-            qWarning("%zu dialog steps were not used", steps_.size());
-    }
-    DialogScript& then(Step step) {
-        steps_.push_back(std::move(step));
-        return *this;
-    }
-    bool done() const { return steps_.empty(); }
-    // Stops watching; the next script takes over the dialogs.
-    void finish() { timer_.stop(); }
-    QStringList texts;  // the message boxes' texts, in order
-
-private:
-    void poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == last_)
-            return;
-        last_ = modal;
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            texts << box->text();
-        if (steps_.empty()) {
-            // A dialog nobody expected: noted and closed, so the test fails instead of hanging.
-            texts << QStringLiteral("unexpected: ") + modal->metaObject()->className();
-            modal->close();
-            return;
-        }
-        Step step = std::move(steps_.front());
-        steps_.pop_front();
-        step(modal);
-    }
-    QTimer timer_;
-    QPointer<QWidget> last_;
-    std::deque<Step> steps_;
-};
-
-DialogScript::Step pressBox(QMessageBox::StandardButton button) {
-    return [button](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        QVERIFY2(box, "a message box was expected");
-        box->button(button)->click();
-    };
-}
-
-DialogScript::Step chooseFile(const fs::path& file) {
-    return [file](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        QVERIFY2(dialog, "a file dialog was expected");
-        dialog->selectFile(q(file));
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
-
-template <typename Dialog>
-DialogScript::Step with(std::function<void(Dialog*)> act) {
-    return [act = std::move(act)](QWidget* w) {
-        auto* dialog = qobject_cast<Dialog*>(w);
-        QVERIFY2(dialog, "another dialog was expected");
-        act(dialog);
-    };
-}
-
-template <typename Widget>
-Widget* child(QWidget* parent, const char* name) {
-    auto* found = parent->findChild<Widget*>(QString::fromLatin1(name));
-    if (found == nullptr)
-        qFatal("no child %s", name);
-    return found;
-}
-
-// Runs the command in `act`; its dialogs open and are answered inside it.
-void runScripted(DialogScript& script, const std::function<void()>& act) {
-    act();
-    script.finish();
-    QVERIFY(script.done());
-}
 
 // A window over a configuration file in `dir`, fake volumes and a watcher the test fires.
 struct Fixture {
@@ -320,6 +231,27 @@ private Q_SLOTS:
         QVERIFY(config.find("MainWindowLeft") == std::string::npos);
         QVERIFY(contains(config, "vTitle=0"));
         QVERIFY(contains(config, "Defaultdatabase=" + catalogFile.string()));
+    }
+
+    void aMissingCatalogNamedOnTheCommandLineIsReportedOverTheWindow() {
+        TempDir dir;
+        const fs::path missing = dir / "gone.tdb";
+        DialogScript script;
+        bool overTheShownWindow = false;
+        script.then([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY2(box, "a message box was expected");
+            QWidget* parent = box->parentWidget();
+            overTheShownWindow = parent != nullptr && qobject_cast<TMain*>(parent->window()) &&
+                                 parent->window()->isVisible();
+            box->button(QMessageBox::Ok)->click();
+        });
+        std::optional<Fixture> f;
+        runScripted(script, [&] { f.emplace(dir, QStringList{q(missing)}); });
+        QCOMPARE(script.texts, QStringList{QStringLiteral("Unable to find file : ") + q(missing)});
+        QVERIFY(overTheShownWindow);
+        QCOMPARE(f->window->windowTitle(),
+                 QStringLiteral("Tunarium - [0 files in database - 0 Matching]"));
     }
 
     void cancellingTheCloseKeepsTheWindowButStillWritesTheConfiguration() {

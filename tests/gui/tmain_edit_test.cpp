@@ -1,16 +1,13 @@
 // The window's editing commands from the grid's and the tree's popup menus, through their real
 // dialogs and message boxes: remove, delete, reset, the tag editor and rename.
-#include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <deque>
 #include <filesystem>
-#include <functional>
 
 #include "core/tags/id3v1_block.h"
+#include "dialog_script.h"
 #include "gui/dialogs/trenameform.h"
 #include "gui/dialogs/ttagform.h"
 #include "gui_fixture.h"
@@ -27,56 +24,10 @@ namespace {
 
 const std::string kAudio(1000, '\x55');
 
-// Answers the modal dialogs that open, one step per dialog, in order; a dialog nobody expected
-// is closed and noted, so the test fails instead of hanging.
-class DialogSteps : public QObject {
-public:
-    using Step = std::function<void(QWidget*)>;
-    explicit DialogSteps(std::deque<Step> steps) : steps_(std::move(steps)) {
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-        timer_.start(5);
-    }
-    bool done() const { return steps_.empty(); }
-    QStringList texts;       // the message boxes' texts, in order
-    QStringList unexpected;  // dialogs that came without a step
-
-private:
-    void poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == last_)
-            return;
-        last_ = modal;
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            texts << box->text();
-        if (steps_.empty()) {
-            unexpected << QString::fromLatin1(modal->metaObject()->className());
-            modal->close();
-            return;
-        }
-        Step step = std::move(steps_.front());
-        steps_.pop_front();
-        step(modal);
-    }
-    QTimer timer_;
-    QPointer<QWidget> last_;
-    std::deque<Step> steps_;
-};
-
-DialogSteps::Step pressBox(QMessageBox::StandardButton button) {
-    return [button](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        QVERIFY2(box, "a message box was expected");
-        box->button(button)->click();
-    };
-}
-
 template <typename Dialog>
-DialogSteps::Step pressIn(const char* buttonName) {
-    return [buttonName](QWidget* w) {
-        auto* dialog = qobject_cast<Dialog*>(w);
-        QVERIFY2(dialog, "another dialog was expected");
-        dialog->template findChild<QPushButton*>(QString::fromLatin1(buttonName))->click();
-    };
+DialogScript::Step pressIn(const char* buttonName) {
+    return with<Dialog>(
+        [buttonName](Dialog* dialog) { child<QPushButton>(dialog, buttonName)->click(); });
 }
 
 // A window over fake volumes, showing three records whose files lie in `dir`.
@@ -107,10 +58,8 @@ struct Fixture {
                               gridRowPoint(*window, row));
         QCOMPARE(markedRows(*window), std::vector<int>(rows));
     }
-    void run(DialogSteps& steps, QAction* action) {
-        action->trigger();
-        QVERIFY2(steps.done(), "a dialog step was not used");
-        QVERIFY2(steps.unexpected.isEmpty(), qPrintable(steps.unexpected.join(QLatin1Char(','))));
+    void run(DialogScript& script, QAction* action) {
+        runScripted(script, [action] { action->trigger(); });
     }
     std::size_t records() const { return window->session().catalog.count(); }
 
@@ -128,7 +77,8 @@ private Q_SLOTS:
         TempDir dir;
         Fixture f(dir);
         f.mark({1, 3});
-        DialogSteps steps({pressBox(QMessageBox::Ok)});
+        DialogScript steps;
+        steps.then(pressBox(QMessageBox::Ok));
         f.run(steps, f.window->actions().remove);
         QCOMPARE(steps.texts, QStringList{QStringLiteral("Remove selected files from database ?")});
         QCOMPARE(f.records(), 1u);
@@ -140,7 +90,8 @@ private Q_SLOTS:
     void deleteFromTheTreeDeletesEveryFileOfTheCategory() {
         TempDir dir;
         Fixture f(dir);
-        DialogSteps steps({pressBox(QMessageBox::Ok)});
+        DialogScript steps;
+        steps.then(pressBox(QMessageBox::Ok));
         f.run(steps, f.window->actions().treeDeleteFiles);
         QCOMPARE(steps.texts, QStringList{QStringLiteral("Delete from HARD DRIVE 3 files ?")});
         QCOMPARE(f.records(), 0u);
@@ -151,7 +102,8 @@ private Q_SLOTS:
         TempDir dir;
         Fixture f(dir);
         f.mark({2});
-        DialogSteps steps({pressBox(QMessageBox::Ok)});
+        DialogScript steps;
+        steps.then(pressBox(QMessageBox::Ok));
         f.run(steps, f.window->actions().resetCounter);
         QStringList counts = columnTexts(*f.window, 12);
         for (QString& count : counts)
@@ -164,12 +116,11 @@ private Q_SLOTS:
         TempDir dir;
         Fixture f(dir);
         QString selectedItems;
-        DialogSteps steps({[&](QWidget* w) {
-            auto* form = qobject_cast<gui::TTagForm*>(w);
-            QVERIFY2(form, "the tag editor was expected");
-            selectedItems = form->findChild<QLabel*>(QStringLiteral("AllLabel"))->text();
-            form->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
-        }});
+        DialogScript steps;
+        steps.then(with<gui::TTagForm>([&](gui::TTagForm* form) {
+            selectedItems = child<QLabel>(form, "AllLabel")->text();
+            child<QPushButton>(form, "Button2")->click();
+        }));
         f.run(steps, f.window->actions().treeEditTags);
         QCOMPARE(selectedItems, QStringLiteral("Selected items: 3"));
         QCOMPARE(markedRows(*f.window), (std::vector<int>{1, 2, 3}));
@@ -183,7 +134,8 @@ private Q_SLOTS:
         TempDir dir;
         Fixture f(dir);
         f.mark({2});
-        DialogSteps steps({pressIn<gui::TRenameForm>("ButtonChange")});
+        DialogScript steps;
+        steps.then(pressIn<gui::TRenameForm>("ButtonChange"));
         f.run(steps, f.window->actions().fileRename);
         QVERIFY(fs::exists(dir / "Album_Beta_01.mp3"));
         QVERIFY(!fs::exists(dir / "Beta.mp3"));

@@ -110,4 +110,9 @@ std::function<edit::RenameFormAnswer(const edit::RenameForm&)> renameFormAnswer(
     };
 }
 
+std::optional<std::string> ScriptedInteraction::chooseDisk(const std::vector<std::string>& disks) {
+    diskLists.push_back(disks);
+    return takeFront(diskChoices);
+}
+
 }  // namespace tunarium::testing

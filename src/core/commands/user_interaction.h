@@ -10,6 +10,7 @@
 #include "core/app/interaction.h"
 #include "core/edit/rename_form.h"
 #include "core/edit/tag_form.h"
+#include "core/export/disk_choice_dialog.h"
 #include "core/scan/scan_dialogs.h"
 
 namespace tunarium::commands {
@@ -17,7 +18,8 @@ namespace tunarium::commands {
 class UserInteraction : public app::Interaction,
                         public scan::ScanDialogs,
                         public edit::TagFormDialog,
-                        public edit::RenameFormDialog {};
+                        public edit::RenameFormDialog,
+                        public exporting::DiskChoiceDialog {};
 
 // Passes every call on to another interaction; a wrapper overrides only what it changes, so
 // no call can be forgotten and answered with a silent default.
@@ -47,6 +49,9 @@ public:
     }
     edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override {
         return inner_.showRenameForm(form);
+    }
+    std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override {
+        return inner_.chooseDisk(disks);
     }
     void setStatus(std::string_view text) override { inner_.setStatus(text); }
     void setBusy(bool busy) override { inner_.setBusy(busy); }
