@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/catalog/catalog.h"
 #include "core/text/name_list.h"
@@ -15,6 +16,10 @@ struct Session {
     bool modified = false;
     text::NameList playlistNames;  // each name ends with the playlist mark
     text::NameList diskNames;      // "All" plus every Disk value, filled by the tree builder
+    // Handed by a scan to the availability check that closes it: per record index, whether the
+    // scan's folder walk has just found the record's file at exactly its Path and Filename. That
+    // check takes those files as present without asking the system again, and empties this.
+    std::vector<bool> justFoundOnDisk;
 };
 
 }  // namespace tunarium::app

@@ -28,6 +28,8 @@ struct AvailabilitySummary {
 // Recomputes Available ("1" / "-1") of every record and moves CD records' Path to the
 // drive that holds their disc now. Sets the session's modified flag every time, changed
 // or not. Enabling the media watcher from AutoCd is left to the caller's enabling step.
+// A file the session's justFoundOnDisk marks is present without a test (when the list is as
+// long as the catalog); the list is emptied. So each record's file is looked up once per scan.
 AvailabilitySummary CheckAvailability(app::Session& session, const VolumeLayer& volumes,
                                       bool autoNetwork, const FileExists& fileExists);
 

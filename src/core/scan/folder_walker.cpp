@@ -50,7 +50,8 @@ private:
         const bool match = matchesMp3Mask(name);
         struct stat st {};
         bool statted = false;
-        if (type == DT_UNKNOWN || type == DT_LNK || (type == DT_REG && match)) {
+        if (type == DT_UNKNOWN || type == DT_LNK ||
+            (type == DT_REG && match && options_.fileSizes)) {
             if (::fstatat(dirFd, name, &st, 0) != 0)
                 return;
             statted = true;
@@ -63,6 +64,8 @@ private:
             const auto size = static_cast<std::uint64_t>(st.st_size);
             found_.push_back({name, folder, size});
             sizeSum_ += size;
+        } else if (type == DT_REG && match) {
+            found_.push_back({name, folder, FoundFile::kSizeUnknown});
         }
     }
 

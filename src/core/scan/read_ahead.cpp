@@ -66,6 +66,7 @@ FileReading FoundFileReader::read(const FoundFile& file) {
         return reading;
     }
     reading.opened = true;
+    reading.size = mp3->size();
     reading.tag = tags::readTag(*mp3);
     if (reading.tag.failed)
         return reading;

@@ -19,6 +19,7 @@ namespace tunarium::scan {
 // Nothing but bytes and numbers: the texts are made by the consumer, which has time to spare.
 struct FileReading {
     bool opened = false;                   // false: the file could not be opened, nothing was read
+    std::uint64_t size = 0;                // when opened: its size in bytes
     tags::TagRead tag;                     // when opened; tag.failed: it could not be read
     std::optional<std::uint64_t> seconds;  // the playing-time estimate (see estimateSeconds)
 };
