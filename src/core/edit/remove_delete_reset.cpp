@@ -23,6 +23,7 @@ void nothingSelected(EditContext& c) {
 void takeOutAndRefresh(EditContext& c, const std::vector<std::size_t>& ascending) {
     takeOutRecords(c.session.catalog, ascending);
     c.session.catalog.RenumberRecords();
+    c.session.justFoundOnDisk.clear();  // a scan's findings go by record index
     c.session.modified = true;
     c.refresher.refresh(kRemoveRefresh);
 }

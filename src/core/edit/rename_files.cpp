@@ -80,6 +80,7 @@ RenameSummary ActionFileRenameExecute(EditContext& c, views::ActOn scope) {
         c.settings.RenameCombo = renameComboOf(pattern);
         c.settings.RenameCheck = renameCheckOf(pattern);
     }
+    c.session.justFoundOnDisk.clear();  // a scan's findings name the files as they were
     c.session.modified = true;
     c.refresher.refresh(kRenameRefresh);
     return summary;

@@ -101,6 +101,7 @@ public:
                 break;
         }
         // Whichever way the walk ended, even with nothing changed.
+        c_.session.justFoundOnDisk.clear();  // a scan's findings name the files where they were
         c_.session.modified = true;
         c_.refresher.refresh(app::kRefreshAll);
         return summary_;
