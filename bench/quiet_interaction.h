@@ -29,6 +29,13 @@ public:
         const std::vector<std::string>&) override {
         return std::nullopt;
     }
+    // Nobody edits: the tag editor skips every file, the rename dialog is cancelled.
+    edit::TagFormAnswer showTagForm(const edit::TagForm& form) override {
+        return {edit::TagFormResult::SkipAll, form.values, form.locked};
+    }
+    edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override {
+        return {edit::RenameFormResult::Cancel, form.pattern, form.proposal};
+    }
     std::optional<std::string> chooseDisk(const std::vector<std::string>&) override {
         return std::nullopt;
     }

@@ -22,6 +22,8 @@ void addScanCommands(CLI::App& app, CommandList& commands);       // check, volu
 void addScanRunCommand(CLI::App& app, CommandList& commands);     // scan
 void addViewCommands(CLI::App& app, CommandList& commands);       // list
 void addConfigCommands(CLI::App& app, CommandList& commands);     // config
+void addEditCommands(CLI::App& app, CommandList& commands);       // edit, rename
+void addRemoveCommands(CLI::App& app, CommandList& commands);     // remove, delete, reset
 void addExportCommands(CLI::App& app, CommandList& commands);     // export, report
 
 // Prints an error on standard error; returns 1 for the caller's convenience.

@@ -40,6 +40,14 @@ public:
         const std::vector<std::string>&) override {
         return std::nullopt;
     }
+    // Nobody edits at the keyboard: the tag editor skips every file, the rename dialog is
+    // cancelled. The edit and rename subcommands answer these themselves.
+    edit::TagFormAnswer showTagForm(const edit::TagForm& form) override {
+        return {edit::TagFormResult::SkipAll, form.values, form.locked};
+    }
+    edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override {
+        return {edit::RenameFormResult::Cancel, form.pattern, form.proposal};
+    }
     std::optional<std::string> chooseDisk(const std::vector<std::string>&) override {
         return std::nullopt;
     }

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     addScanRunCommand(app, commands);
     addViewCommands(app, commands);
     addConfigCommands(app, commands);
+    addEditCommands(app, commands);
+    addRemoveCommands(app, commands);
     addExportCommands(app, commands);
     try {
         app.parse(argc, argv);

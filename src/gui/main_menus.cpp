@@ -312,11 +312,11 @@ std::vector<QAction*> disableCommandsNotBuilt(QObject* owner, const MainActions&
         // Playlists
         {false, {a.playlistNew, a.playlistRename, a.playlistDelete}},
         // Tag editor
-        {false, {a.editTags, a.treeEditTags}},
+        {true, {a.editTags, a.treeEditTags}},
         // Rename files
-        {false, {a.fileRename, a.treeRename}},
+        {true, {a.fileRename, a.treeRename}},
         // Remove from the catalog, delete files, reset counters
-        {false,
+        {true,
          {a.remove, a.treeRemove, a.fileDelete, a.treeDeleteFiles, a.resetCounter, a.treeReset}},
         // Grid export
         {true, {a.exportHtml, a.exportCsv, a.exportText, a.exportPlaylist}},

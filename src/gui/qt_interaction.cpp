@@ -9,7 +9,9 @@
 
 #include "gui/dialogs/scan_folder_dialog.h"
 #include "gui/dialogs/tcomboform.h"
+#include "gui/dialogs/trenameform.h"
 #include "gui/dialogs/tsearch.h"
+#include "gui/dialogs/ttagform.h"
 
 namespace tunarium::gui {
 
@@ -190,6 +192,14 @@ std::optional<scan::ScanFolderChoice> QtInteraction::chooseScanFolder(
 std::optional<scan::ScanResultsChoice> QtInteraction::chooseScanResults(
     const std::vector<std::string>& lines) {
     return TSearch::run(shownParent(), lines);
+}
+
+edit::TagFormAnswer QtInteraction::showTagForm(const edit::TagForm& form) {
+    return TTagForm::run(shownParent(), form);
+}
+
+edit::RenameFormAnswer QtInteraction::showRenameForm(const edit::RenameForm& form) {
+    return TRenameForm::run(shownParent(), form);
 }
 
 std::optional<std::string> QtInteraction::chooseDisk(const std::vector<std::string>& disks) {

@@ -102,6 +102,7 @@ void TMain::setUp(const QStringList& arguments) {
     view().setListener(this);
 
     connectCommands();
+    editActions_ = new EditActions(context_, actions_, this);
     connectGrid();
     connectTree();
     connectFind();

@@ -19,6 +19,7 @@
 #include "core/views/main_view.h"
 #include "gui/category_tree.h"
 #include "gui/details_panel.h"
+#include "gui/edit_actions.h"
 #include "gui/grid_model.h"
 #include "gui/grid_view.h"
 #include "gui/main_menus.h"
@@ -48,6 +49,7 @@ public:
     QtInteraction& interaction() { return state_.ui; }
     // What every command of the window is handed.
     commands::CommandContext& commandContext() { return state_.context; }
+    EditActions& editActions() { return *editActions_; }
     const MainActions& actions() const { return actions_; }
     GridView* gridMain() const { return gridMain_; }
     GridModel* gridModel() const { return gridModel_; }
@@ -126,6 +128,7 @@ private:
     bool panelsSized_ = false;  // the stored panel sizes met the first real layout
 
     MainActions actions_;
+    EditActions* editActions_ = nullptr;  // tag editor, rename, remove, delete, reset
     MainToolbar toolbar_;
     QStackedWidget* zone_ = nullptr;      // zonadatabase: caption or the two panels
     QSplitter* splitterMain_ = nullptr;   // SplitterMain between left and right panels

@@ -46,7 +46,7 @@ expect() {
     fi
 }
 
-expect "tunarium-cli " "--help --version check config dump export list pack report scan tag time unpack volume"
+expect "tunarium-cli " "--help --version check config delete dump edit export list pack remove rename report reset scan tag time unpack volume"
 expect "tunarium-cli li" "list"
 expect "tunarium-cli list --" "--find --help --node --only-available --sort"
 # Files where a file is expected: folders always, then only the kind the subcommand reads.
@@ -73,6 +73,9 @@ expect "tunarium-cli list --find Artist=" ""
 expect "tunarium-cli list --find Artist=AB" ""
 expect "tunarium-cli tag song.mp3 --set Ye" "Year="
 expect "tunarium-cli tag song.mp3 --set Year=19" ""
+expect "tunarium-cli edit music.tdb --set G" "Genre="
+expect "tunarium-cli delete --" "--find --help --node --only-available --sort --yes"
+expect "tunarium-cli delete --yes mu" "music music.tdb"
 expect "tunarium-cli config --get AutoC" "AutoCd"
 expect "tunarium-cli config --set AutoC" "AutoCd="
 expect "tunarium-cli export --format " "csv html m3u txt"

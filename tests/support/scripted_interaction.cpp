@@ -68,6 +68,48 @@ std::optional<scan::ScanResultsChoice> ScriptedInteraction::chooseScanResults(
     return takeFront(scanResults);
 }
 
+edit::TagFormAnswer ScriptedInteraction::showTagForm(const edit::TagForm& form) {
+    tagFormsShown.push_back(form);
+    if (tagForms.empty()) {
+        ADD_FAILURE() << "unscripted tag editor for " << form.currentFile;
+        return {edit::TagFormResult::SkipAll, form.values, form.locked};
+    }
+    auto answer = std::move(tagForms.front());
+    tagForms.pop_front();
+    return answer(form);
+}
+
+edit::RenameFormAnswer ScriptedInteraction::showRenameForm(const edit::RenameForm& form) {
+    renameFormsShown.push_back(form);
+    if (renameForms.empty()) {
+        ADD_FAILURE() << "unscripted rename dialog for " << form.subject.filename;
+        return {edit::RenameFormResult::Cancel, form.pattern, form.proposal};
+    }
+    auto answer = std::move(renameForms.front());
+    renameForms.pop_front();
+    return answer(form);
+}
+
+std::function<edit::TagFormAnswer(const edit::TagForm&)> tagFormAnswer(
+    edit::TagFormResult result, std::function<void(edit::TagFormAnswer&)> change) {
+    return [result, change = std::move(change)](const edit::TagForm& form) {
+        edit::TagFormAnswer answer{result, form.values, form.locked};
+        if (change)
+            change(answer);
+        return answer;
+    };
+}
+
+std::function<edit::RenameFormAnswer(const edit::RenameForm&)> renameFormAnswer(
+    edit::RenameFormResult result, std::function<void(edit::RenameFormAnswer&)> change) {
+    return [result, change = std::move(change)](const edit::RenameForm& form) {
+        edit::RenameFormAnswer answer{result, form.pattern, form.proposal};
+        if (change)
+            change(answer);
+        return answer;
+    };
+}
+
 std::optional<std::string> ScriptedInteraction::chooseDisk(const std::vector<std::string>& disks) {
     diskLists.push_back(disks);
     return takeFront(diskChoices);

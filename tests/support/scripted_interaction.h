@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     std::deque<std::optional<scan::ScanFolderChoice>> scanFolders;
     std::deque<std::optional<scan::ScanResultsChoice>> scanResults;
 
+    // Answers of the tag editor's and the rename dialog's showings, in order: each gets what the
+    // dialog shows and returns what the user did. A showing the script does not hold fails the
+    // test and gets "Skip All" or "Cancel".
+    std::deque<std::function<edit::TagFormAnswer(const edit::TagForm&)>> tagForms;
+    std::deque<std::function<edit::RenameFormAnswer(const edit::RenameForm&)>> renameForms;
     // Answers of the disk report's disk dialog in order; nullopt (or an empty script) means
     // "cancelled".
     std::deque<std::optional<std::string>> diskChoices;
@@ -39,7 +45,9 @@ public:
     std::vector<app::FileDialogOptions> dialogs;
     std::vector<scan::ScanFolderOptions> scanFolderDialogs;
     std::vector<std::vector<std::string>> scanResultLists;  // the lines each results dialog got
-    std::vector<std::vector<std::string>> diskLists;        // what each disk dialog offered
+    std::vector<edit::TagForm> tagFormsShown;
+    std::vector<edit::RenameForm> renameFormsShown;
+    std::vector<std::vector<std::string>> diskLists;  // what each disk dialog offered
     int eventsProcessed = 0;
     std::vector<std::string> statuses;
     int busyDepth = 0;  // on minus off; must come back to 0
@@ -51,6 +59,8 @@ public:
         const scan::ScanFolderOptions& o) override;
     std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override;
+    edit::TagFormAnswer showTagForm(const edit::TagForm& form) override;
+    edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override;
     std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override;
     void setStatus(std::string_view text) override { statuses.emplace_back(text); }
     void processEvents() override { ++eventsProcessed; }
@@ -59,5 +69,13 @@ public:
 private:
     std::optional<std::string> nextFile(const app::FileDialogOptions& o);
 };
+
+// A tag editor answer: the result, with the fields and locks as the dialog showed them after
+// `change` changed them.
+std::function<edit::TagFormAnswer(const edit::TagForm&)> tagFormAnswer(
+    edit::TagFormResult result, std::function<void(edit::TagFormAnswer&)> change = {});
+// A rename dialog answer: the result, with the pattern and name as shown after `change`.
+std::function<edit::RenameFormAnswer(const edit::RenameForm&)> renameFormAnswer(
+    edit::RenameFormResult result, std::function<void(edit::RenameFormAnswer&)> change = {});
 
 }  // namespace tunarium::testing

@@ -58,6 +58,14 @@ void Record::assign(std::span<const std::string_view> values) {
 }
 
 void Record::set(int index, std::string_view value) {
+    const std::string_view old = get(index);
+    if (value.size() == old.size()) {
+        // Same length (a renumbered RecordNo, a counter): overwritten where it stands, no new
+        // block. memmove, as `value` may lie inside this record.
+        if (!value.empty())
+            std::memmove(data_.get() + (old.data() - data_.get()), value.data(), value.size());
+        return;
+    }
     std::array<std::string_view, kFieldCount> values;
     for (int i = 0; i < kFieldCount; ++i)
         values[i] = i == index ? value : get(i);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/app/interaction.h"
+#include "core/edit/rename_form.h"
+#include "core/edit/tag_form.h"
 #include "core/export/disk_choice_dialog.h"
 #include "core/scan/scan_dialogs.h"
 
@@ -15,6 +17,8 @@ namespace tunarium::commands {
 
 class UserInteraction : public app::Interaction,
                         public scan::ScanDialogs,
+                        public edit::TagFormDialog,
+                        public edit::RenameFormDialog,
                         public exporting::DiskChoiceDialog {};
 
 // Passes every call on to another interaction; a wrapper overrides only what it changes, so
@@ -39,6 +43,12 @@ public:
     std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override {
         return inner_.chooseScanResults(lines);
+    }
+    edit::TagFormAnswer showTagForm(const edit::TagForm& form) override {
+        return inner_.showTagForm(form);
+    }
+    edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override {
+        return inner_.showRenameForm(form);
     }
     std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override {
         return inner_.chooseDisk(disks);

@@ -29,6 +29,19 @@ TEST(Record, ValuesAreReachableByNameAndIndexAndSurviveCopies) {
     EXPECT_FALSE(fieldByName("serial"));
 }
 
+TEST(Record, AValueOfTheSameLengthIsOverwrittenWithoutTouchingTheOthersOrACopy) {
+    Record r{"1", "ABBA", "Gold", "Waterloo", "Pop"};
+    const Record copy = r;
+    r.set(Field::Album, "Blue");
+    r.set(Field::Genre, r[Field::Album].substr(0, 3));  // a value from the record itself
+    r.set(Field::Artist, r[Field::Album]);
+    EXPECT_EQ(r, (Record{"1", "Blue", "Blue", "Waterloo", "Blu"}));
+    EXPECT_EQ(copy, (Record{"1", "ABBA", "Gold", "Waterloo", "Pop"}));
+    Record empty;
+    empty.set(Field::Title, "");
+    EXPECT_EQ(empty, Record{});
+}
+
 TEST(Catalog, EmptyCatalogGivesNeutralResults) {
     Catalog c;
     EXPECT_FALSE(c.IsAvailable(0));

@@ -1,6 +1,7 @@
 // Shows each dialog with sample values and saves a picture of it into the given folder:
-// scan-folder.png, scan-results.png, preferences-<tab>.png, disk-choice.png and
-// about-<page>.png (the About window over the texts of the source tree's data folder).
+// scan-folder.png, scan-results.png, preferences-<tab>.png, tag-editor.png, rename-files.png,
+// disk-choice.png and about-<page>.png (the About window over the texts of the source tree's
+// data folder).
 // Usage: dialog_screenshots OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
@@ -15,7 +16,9 @@
 #include "gui/dialogs/tabout.h"
 #include "gui/dialogs/tcomboform.h"
 #include "gui/dialogs/tpreferences.h"
+#include "gui/dialogs/trenameform.h"
 #include "gui/dialogs/tsearch.h"
+#include "gui/dialogs/ttagform.h"
 
 using tunarium::gui::TPreferences;
 using tunarium::gui::TSearch;
@@ -109,6 +112,41 @@ int main(int argc, char** argv) {
         ok = save(preferences, folder, QString::fromLatin1(names[i])) && ok;
     }
     preferences.hide();
+
+    // The second of three files, the artist and album locked after the first.
+    tunarium::edit::TagForm tagForm;
+    tagForm.currentFile = "Current file: 02 Tidewater.mp3";
+    tagForm.itemsLeft = "Items left: 1";
+    tagForm.selectedItems = "Selected items: 3";
+    tagForm.values = {"Tidewater",
+                      "Harbour Lights",
+                      "Night Ferry",
+                      "2019",
+                      20,
+                      "Remastered",
+                      "/home/anna/Music/Harbour Lights/Night Ferry/cover.jpg",
+                      "MUSIC",
+                      "/home/anna/Music/Harbour Lights/Night Ferry/"};
+    tagForm.locked[static_cast<std::size_t>(tunarium::edit::TagField::Artist)] = true;
+    tagForm.locked[static_cast<std::size_t>(tunarium::edit::TagField::Album)] = true;
+    tunarium::gui::TTagForm tagEditor;
+    tagEditor.setForm(tagForm);
+    tagEditor.show();
+    if (!QTest::qWaitForWindowExposed(&tagEditor))
+        return 1;
+    ok = save(tagEditor, folder, QStringLiteral("tag-editor.png")) && ok;
+    tagEditor.hide();
+
+    tunarium::edit::RenameForm renameForm;
+    renameForm.subject = {"Harbour Lights", "Night Ferry", "Tidewater", "track02.mp3", 2};
+    renameForm.proposal = "Night_Ferry_Tidewater_02.mp3";
+    tunarium::gui::TRenameForm rename;
+    rename.setForm(renameForm);
+    rename.show();
+    if (!QTest::qWaitForWindowExposed(&rename))
+        return 1;
+    ok = save(rename, folder, QStringLiteral("rename-files.png")) && ok;
+    rename.hide();
 
     tunarium::gui::TComboForm diskChoice({"All", "HL_TIDEWATER", "MUSIC", "SIGNALS_CD"});
     diskChoice.show();
