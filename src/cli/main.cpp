@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     addScanRunCommand(app, commands);
     addViewCommands(app, commands);
     addConfigCommands(app, commands);
+    addPlayerCommands(app, commands);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

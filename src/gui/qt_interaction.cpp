@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "gui/dialogs/scan_folder_dialog.h"
+#include "gui/dialogs/tplaylistedit.h"
 #include "gui/dialogs/tsearch.h"
 
 namespace tunarium::gui {
@@ -180,6 +181,11 @@ std::optional<scan::ScanFolderChoice> QtInteraction::chooseScanFolder(
 std::optional<scan::ScanResultsChoice> QtInteraction::chooseScanResults(
     const std::vector<std::string>& lines) {
     return TSearch::run(parent_, lines);
+}
+
+std::optional<std::string> QtInteraction::editPlaylistName(
+    const playlists::PlaylistNameRequest& request) {
+    return TPlayListEdit::run(parent_, request);
 }
 
 void QtInteraction::setStatus(std::string_view text) {

@@ -29,6 +29,8 @@ public:
         const scan::ScanFolderOptions& options) override;
     std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override;
+    std::optional<std::string> editPlaylistName(
+        const playlists::PlaylistNameRequest& request) override;
     void setStatus(std::string_view text) override;
     void setBusy(bool busy) override;
     // Long work calls this after every file or folder. Some 60 times a second the window

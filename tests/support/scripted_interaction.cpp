@@ -68,4 +68,14 @@ std::optional<scan::ScanResultsChoice> ScriptedInteraction::chooseScanResults(
     return takeFront(scanResults);
 }
 
+std::optional<std::string> ScriptedInteraction::editPlaylistName(
+    const playlists::PlaylistNameRequest& request) {
+    playlistNameDialogs.push_back(request);
+    if (playlistNames.empty()) {
+        ADD_FAILURE() << "unscripted playlist name dialog: " << request.caption;
+        return std::nullopt;
+    }
+    return takeFront(playlistNames);
+}
+
 }  // namespace tunarium::testing

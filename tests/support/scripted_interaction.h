@@ -31,10 +31,15 @@ public:
     std::deque<std::optional<scan::ScanFolderChoice>> scanFolders;
     std::deque<std::optional<scan::ScanResultsChoice>> scanResults;
 
+    // Answers of the playlist name dialog in order; nullopt means "Cancel". A dialog opened when
+    // the script has run out fails the test.
+    std::deque<std::optional<std::string>> playlistNames;
+
     std::vector<Message> messages;
     std::vector<app::FileDialogOptions> dialogs;
     std::vector<scan::ScanFolderOptions> scanFolderDialogs;
     std::vector<std::vector<std::string>> scanResultLists;  // the lines each results dialog got
+    std::vector<playlists::PlaylistNameRequest> playlistNameDialogs;
     int eventsProcessed = 0;
     std::vector<std::string> statuses;
     int busyDepth = 0;  // on minus off; must come back to 0
@@ -46,6 +51,8 @@ public:
         const scan::ScanFolderOptions& o) override;
     std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override;
+    std::optional<std::string> editPlaylistName(
+        const playlists::PlaylistNameRequest& request) override;
     void setStatus(std::string_view text) override { statuses.emplace_back(text); }
     void processEvents() override { ++eventsProcessed; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "core/app/interaction.h"
+#include "core/playlists/playlist_name_dialog.h"
 #include "core/scan/scan_dialogs.h"
 
 namespace tunarium::commands {
 
-class UserInteraction : public app::Interaction, public scan::ScanDialogs {};
+class UserInteraction : public app::Interaction,
+                        public scan::ScanDialogs,
+                        public playlists::PlaylistNameDialog {};
 
 // Passes every call on to another interaction; a wrapper overrides only what it changes, so
 // no call can be forgotten and answered with a silent default.
@@ -36,6 +39,10 @@ public:
     std::optional<scan::ScanResultsChoice> chooseScanResults(
         const std::vector<std::string>& lines) override {
         return inner_.chooseScanResults(lines);
+    }
+    std::optional<std::string> editPlaylistName(
+        const playlists::PlaylistNameRequest& request) override {
+        return inner_.editPlaylistName(request);
     }
     void setStatus(std::string_view text) override { inner_.setStatus(text); }
     void setBusy(bool busy) override { inner_.setBusy(busy); }
