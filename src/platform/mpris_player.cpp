@@ -203,15 +203,12 @@ bool MprisPlayer::editsTracks(const std::string& player) {
     sd_bus* b = bus();
     if (!b)
         return false;
-    int hasTrackList = 0;
+    // The track list's own CanEditTracks decides: VLC 3 answers HasTrackList with false while
+    // its TrackList interface works.
     int canEdit = 0;
-    SdBusError first;
-    SdBusError second;
-    return sd_bus_get_property_trivial(b, player.c_str(), kObject, kRootInterface, "HasTrackList",
-                                       first.get(), 'b', &hasTrackList) >= 0 &&
-           hasTrackList &&
-           sd_bus_get_property_trivial(b, player.c_str(), kObject, kTrackListInterface,
-                                       "CanEditTracks", second.get(), 'b', &canEdit) >= 0 &&
+    SdBusError error;
+    return sd_bus_get_property_trivial(b, player.c_str(), kObject, kTrackListInterface,
+                                       "CanEditTracks", error.get(), 'b', &canEdit) >= 0 &&
            canEdit;
 }
 
@@ -225,6 +222,30 @@ std::optional<std::vector<std::string>> MprisPlayer::tracks(const std::string& p
                             reply.out(), "ao") < 0)
         return std::nullopt;
     return readArray(reply.get(), 'o');
+}
+
+std::string MprisPlayer::currentTrackId(const std::string& player) {
+    sd_bus* b = bus();
+    if (!b)
+        return {};
+    SdBusError error;
+    SdBusReply reply;
+    if (sd_bus_get_property(b, player.c_str(), kObject, kPlayerInterface, "Metadata", error.get(),
+                            reply.out(), "a{sv}") < 0 ||
+        sd_bus_message_enter_container(reply.get(), 'a', "{sv}") <= 0)
+        return {};
+    std::string id;
+    while (sd_bus_message_enter_container(reply.get(), 'e', "sv") > 0) {
+        const char* key = nullptr;
+        if (sd_bus_message_read_basic(reply.get(), 's', &key) <= 0)
+            break;
+        if (std::string_view(key) == "mpris:trackid")
+            id = readTextVariant(reply.get()).value_or("");
+        else
+            sd_bus_message_skip(reply.get(), "v");
+        sd_bus_message_exit_container(reply.get());
+    }
+    return id;
 }
 
 bool MprisPlayer::callPlayer(const std::string& player, const char* member) {
@@ -265,11 +286,19 @@ void MprisPlayer::WinampClearPlaylist() {
     const auto ids = tracks(*player);
     if (!ids)
         return;
+    const std::string current = currentTrackId(*player);
     for (const std::string& id : *ids) {
         SdBusError error;
         sd_bus_call_method(bus(), player->c_str(), kObject, kTrackListInterface, "RemoveTrack",
                            error.get(), nullptr, "o", id.c_str());
     }
+    if (current.empty() || !holds(*ids, current))
+        return;
+    // Removing the track being played stops VLC a moment later; a Play sent before it has
+    // stopped is lost, so the clear ends once it has.
+    const auto deadline = Clock::now() + timeouts_.playing;
+    while (Clock::now() < deadline && playbackStatus(*player).value_or("Stopped") != "Stopped")
+        std::this_thread::sleep_for(kPollInterval);
 }
 
 void MprisPlayer::WinampAddFile(const std::string& fileName) {
@@ -304,7 +333,19 @@ void MprisPlayer::WinampStartPlay() {
                                error.get(), nullptr, "o", ids->front().c_str());
         }
     }
-    callPlayer(*player, "Play");
+    // A Play that reaches VLC while it is still stopping after the clear is lost: ask again
+    // while the player has not started.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!callPlayer(*player, "Play"))
+            return;
+        const auto deadline = Clock::now() + timeouts_.playing / kAttempts;
+        while (Clock::now() < deadline) {
+            if (playbackStatus(*player) == "Playing")
+                return;
+            std::this_thread::sleep_for(kPollInterval);
+        }
+    }
 }
 
 void MprisPlayer::WinampButton(player::RemoteButton button) {
@@ -372,15 +413,19 @@ bool MprisPlayer::WinampStart(const std::string& program,
     const auto deadline = Clock::now() + timeouts_.start;
     while (Clock::now() < deadline) {
         const std::vector<std::string> names = playerNames();
+        std::string appeared;
         if (holds(names, preferred)) {
-            startedName_ = preferred;
-            return true;
+            appeared = preferred;
+        } else {
+            const auto added = std::find_if(names.begin(), names.end(),
+                                            [&](const auto& name) { return !holds(before, name); });
+            if (added != names.end())
+                appeared = *added;
         }
-        for (const std::string& name : names) {
-            if (!holds(before, name)) {
-                startedName_ = name;
-                return true;
-            }
+        // VLC owns its name a moment before it answers on it.
+        if (!appeared.empty() && playbackStatus(appeared)) {
+            startedName_ = appeared;
+            return true;
         }
         std::this_thread::sleep_for(kPollInterval);
     }

@@ -26,7 +26,7 @@ struct MprisTimeouts {
     std::chrono::milliseconds call{3000};     // one method call or property read
     std::chrono::milliseconds start{5000};    // a started player registering its name
     std::chrono::milliseconds quit{3000};     // a closed player leaving the bus
-    std::chrono::milliseconds playing{1000};  // a player showing the list it plays
+    std::chrono::milliseconds playing{1500};  // a player starting to play, showing its list
 };
 
 class MprisPlayer final : public player::MessagePlayer {
@@ -58,6 +58,8 @@ private:
     std::optional<std::string> playbackStatus(const std::string& player);
     bool editsTracks(const std::string& player);
     std::optional<std::vector<std::string>> tracks(const std::string& player);
+    // The id of the track the player is at (its Metadata's mpris:trackid); empty when none.
+    std::string currentTrackId(const std::string& player);
     bool callPlayer(const std::string& player, const char* member);
     bool addTrack(const std::string& player, const std::string& uri, const std::string& after);
 
