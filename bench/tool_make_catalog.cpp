@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "catalog_generator.h"
-#include "core/catalog/file_access.h"
 #include "core/container/container_memory.h"
+#include "core/fileio/safe_replace.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
     }
     const std::string text = tunarium::bench::generateCatalogText(records);
     const std::string container = tunarium::container::CompressToContainer(text);
-    if (tunarium::catalog::replaceFileContents(argv[2], container) !=
-        tunarium::catalog::ReplaceResult::Replaced) {
+    if (!tunarium::fileio::replaceFileContents(argv[2], container).ok()) {
         std::cerr << "Unable to write " << argv[2] << '\n';
         return 1;
     }

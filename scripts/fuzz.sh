@@ -12,6 +12,12 @@ for t in $targets; do
     corpus=build-fuzz/corpus/$t
     mkdir -p "$corpus"
     [ -d "fuzz/seeds/$t" ] && cp -n fuzz/seeds/$t/* "$corpus"/ 2>/dev/null || true
-    echo "-- $t for ${seconds}s"
-    ./build-fuzz/fuzz/$t -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+    # Per-target limits: an input no larger than a real one, and an allocation ceiling so an
+    # allocation sized by a number read from the input is reported.
+    options=$(cat "fuzz/$t.options" 2>/dev/null || true)
+    echo "-- $t for ${seconds}s $options"
+    # shellcheck disable=SC2086
+    ./build-fuzz/fuzz/$t -max_total_time="$seconds" -print_final_stats=1 $options "$corpus" \
+        >"build-fuzz/$t.log" 2>&1 || { tail -n 40 "build-fuzz/$t.log"; exit 1; }
+    tail -n 12 "build-fuzz/$t.log"
 done

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     using namespace tunarium::cli;
     CLI::App app{"tunarium-cli: the Tunarium MP3 catalog from the command line"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "tunarium-cli " TUNARIUM_VERSION,
+                         "Print the program's version and exit");
     CommandList commands;
     addContainerCommands(app, commands);
     addCatalogCommands(app, commands);
@@ -25,9 +27,7 @@ int main(int argc, char** argv) {
     addPlayerCommands(app, commands);
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
+    } catch (const CLI::Success& e) {  // --help, --help-all, --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);

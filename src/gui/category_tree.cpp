@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "core/views/columns.h"
 #include "gui/icons.h"
 
 namespace tunarium::gui {
@@ -123,6 +124,18 @@ QTreeWidgetItem* CategoryTreeWidget::itemAt(const views::TreePath& path) const {
     return item;
 }
 
+int CategoryTreeWidget::heightForRows(int rows) const {
+    // Measured on a node like the tree's own: text and icon in the tree's font and style.
+    QTreeWidget probe;
+    probe.setFont(font());
+    probe.setIconSize(iconSize());
+    probe.setUniformRowHeights(true);
+    auto* item = new QTreeWidgetItem(&probe, {QStringLiteral("Most Played")});
+    item->setIcon(0, treeIcon(views::categoryImage(views::Category::MostPlayed)));
+    const int row = std::max(probe.sizeHintForRow(0), 1);
+    return rows * row + 2 * frameWidth() + 2;
+}
+
 void CategoryTreeWidget::mousePressEvent(QMouseEvent* event) {
     // Any button selects the node under the pointer (a right click too) before the grid follows.
     QTreeWidgetItem* item = QTreeWidget::itemAt(event->position().toPoint());
@@ -136,15 +149,12 @@ void CategoryTreeWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CategoryTreeWidget::keyPressEvent(QKeyEvent* event) {
-    Q_EMIT keyPressedBeforeMove();
-    QTreeWidgetItem* before = currentItem();
     {
         const QSignalBlocker block(this);
         QTreeWidget::keyPressEvent(event);
     }
     QTreeWidgetItem* after = currentItem();
-    if (after != nullptr && after != before)
-        Q_EMIT nodeMovedByKey(pathOf(after));
+    Q_EMIT keyPressed(after != nullptr ? pathOf(after) : views::TreePath{});
 }
 
 void CategoryTreeWidget::contextMenuEvent(QContextMenuEvent* event) {

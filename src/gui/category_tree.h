@@ -20,13 +20,14 @@ public:
     views::TreePath pathOf(const QTreeWidgetItem* item) const;
     QTreeWidgetItem* itemAt(const views::TreePath& path) const;
 
+    // The height that shows `rows` top-level nodes without scrolling, frame included.
+    int heightForRows(int rows) const;
+
 Q_SIGNALS:
     // A mouse button pressed: the path under the pointer (empty when none).
     void nodePressed(const tunarium::views::TreePath& path);
-    // A key pressed, before it moves the selection.
-    void keyPressedBeforeMove();
-    // The selection moved by a key.
-    void nodeMovedByKey(const tunarium::views::TreePath& path);
+    // A key pressed, after it moved the highlight: the node highlighted now (empty when none).
+    void keyPressed(const tunarium::views::TreePath& selected);
     void popupRequested(const QPoint& globalPos);
 
 protected:

@@ -67,14 +67,6 @@ private:
     QTableView* view_;
 };
 
-RowPress pressOf(Qt::KeyboardModifiers modifiers) {
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    if (shift)
-        return ctrl ? RowPress::AddRange : RowPress::Range;
-    return ctrl ? RowPress::Toggle : RowPress::Alone;
-}
-
 }  // namespace
 
 GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
@@ -162,17 +154,8 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const int row = gridRowAt(pos);
     if (event->button() == Qt::LeftButton && row > 0) {
-        const RowPress how = pressOf(event->modifiers());
-        if (how == RowPress::Alone || how == RowPress::Toggle)
-            anchorRow_ = row;
-        if (anchorRow_ <= 0)
-            anchorRow_ = row;
-        dragging_ = how == RowPress::Alone || how == RowPress::Range;
-        lastDragRow_ = row;
-        const QModelIndex index = indexAt(pos);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-        Q_EMIT rowMarking(row, how, anchorRow_);
-        Q_EMIT clicked();
+        leftDownOnRow_ = true;
+        Q_EMIT rowPressed(row, event->modifiers());
         event->accept();
         return;
     }
@@ -184,30 +167,25 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
+    if (!leftDownOnRow_ || !(event->buttons() & Qt::LeftButton)) {
         QTableView::mouseMoveEvent(event);
         return;
     }
     const QPoint pos = event->position().toPoint();
-    // Dragging past the edges scrolls one row at a time, as far as the last row.
+    // Past the edges the drag reaches one row further at a time, as far as the last row.
     int row = gridRowAt(pos);
     if (pos.y() < 0)
         row = std::max(1, topGridRow() - 1);
     if (pos.y() >= viewport()->height())
-        row = std::min(model()->rowCount(), lastDragRow_ + 1);
-    if (row <= 0 || row == lastDragRow_)
-        return;
-    lastDragRow_ = row;
-    selectionModel()->setCurrentIndex(model()->index(row - 1, std::max(currentIndex().column(), 0)),
-                                      QItemSelectionModel::NoUpdate);
-    Q_EMIT rowMarking(row, RowPress::Range, anchorRow_);
+        row = std::min(model()->rowCount(), currentGridRow() + 1);
+    if (row > 0)
+        Q_EMIT rowDragged(row);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
-    if (dragging_) {
-        dragging_ = false;
-        if (lastDragRow_ != anchorRow_)
-            Q_EMIT clicked();
+    if (leftDownOnRow_ && event->button() == Qt::LeftButton) {
+        leftDownOnRow_ = false;
+        Q_EMIT rowReleased();
         event->accept();
         return;
     }
@@ -238,7 +216,6 @@ void GridView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
-    const int before = currentGridRow();
     CursorAction action{};
     bool moves = true;
     switch (event->key()) {
@@ -268,24 +245,9 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QModelIndex next = moveCursor(action, event->modifiers());
-    if (!next.isValid())
-        return;
-    selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
-    scrollTo(next);
-    const int row = next.row() + 1;
-    if (row == before)
-        return;
-    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
-    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-    if (shift) {
-        if (anchorRow_ <= 0)
-            anchorRow_ = before > 0 ? before : row;
-        Q_EMIT rowMarking(row, RowPress::Range, anchorRow_);
-    } else if (!ctrl) {
-        anchorRow_ = row;
-        Q_EMIT rowMarking(row, RowPress::Alone, anchorRow_);
-    }
-    Q_EMIT clicked();
+    if (next.isValid())
+        Q_EMIT rowKeyMoved(next.row() + 1, event->modifiers());
+    event->accept();
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

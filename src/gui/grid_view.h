@@ -1,14 +1,12 @@
 // The main grid's view: whole-row marks drawn from the model, mouse and keys forwarded
-// as row events, header clicks with their position inside the section.
+// as row events (the core decides what they mark), header clicks with their position
+// inside the section.
 #pragma once
 
 #include <QHeaderView>
 #include <QTableView>
 
 namespace tunarium::gui {
-
-// How a press on a row wants the marks changed; the window applies it through the core.
-enum class RowPress { Alone, Toggle, Range, AddRange };
 
 class GridHeader : public QHeaderView {
     Q_OBJECT
@@ -44,13 +42,18 @@ public:
     void setTopGridRow(int row);
 
 Q_SIGNALS:
-    // The user's press, drag or key on `row` asks the marks to change as `how` says,
-    // ranges reaching from `anchor`.
-    void rowMarking(int row, tunarium::gui::RowPress how, int anchor);
+    // A left press on `row` with the modifier keys held.
+    void rowPressed(int row, Qt::KeyboardModifiers modifiers);
+    // The left button, pressed on a row, is still down and the pointer is over `row`; past
+    // the viewport's edges the row beyond the visible ones, one at a time.
+    void rowDragged(int row);
+    void rowReleased();
+    // A move key (arrows, pages, Home, End) points at `row` as the next current row.
+    void rowKeyMoved(int row, Qt::KeyboardModifiers modifiers);
     void rowActivated(int row);  // double click
     void rowRightClicked(int row, const QPoint& globalPos);
+    // The current row moved by other means than the signals above.
     void currentRowChanged(int row);
-    void clicked();  // after a left press or a key move has been handled
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -63,9 +66,7 @@ protected:
 
 private:
     GridHeader* header_;
-    int anchorRow_ = 0;
-    int lastDragRow_ = 0;
-    bool dragging_ = false;
+    bool leftDownOnRow_ = false;  // a left press on a row has not been released yet
 };
 
 }  // namespace tunarium::gui

@@ -1,17 +1,22 @@
-// The desktop program's entry: create the main window and run the event loop.
+// The desktop program's entry: the program's state with its command context, made once, then
+// the main window over it and the event loop.
 #include <QApplication>
 #include <QIcon>
 
+#include "gui/application_identity.h"
+#include "gui/program_state.h"
 #include "gui/tmain.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = tunarium::gui::answerInformationOption(argc, argv))
+        return *status;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tunarium"));
-    QApplication::setApplicationVersion(QStringLiteral(TUNARIUM_VERSION));
+    tunarium::gui::setApplicationIdentity();
     // Desktops without an icon theme of their own still get clear toolbar pictures.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
-    tunarium::gui::TMain window(QApplication::arguments().mid(1));
+    tunarium::gui::ProgramState state(tunarium::gui::TMainSetup::system());
+    tunarium::gui::TMain window(state, QApplication::arguments().mid(1));
     window.show();
     return QApplication::exec();
 }

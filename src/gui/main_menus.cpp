@@ -293,17 +293,52 @@ void buildMenus(QMainWindow* window, QWidget* grid, QWidget* tree, MainActions& 
     buildTreePopup(tree, a);
 }
 
-std::vector<QAction*> pendingCommands(const MainActions& a) {
-    std::vector<QAction*> pending = {
-        a.exportHtml,     a.exportCsv,      a.exportText,     a.exportPlaylist, a.exportDiskInfo,
-        a.playlistNew,    a.playlistRename, a.playlistDelete, a.helpContents,   a.helpSite,
-        a.helpMail,       a.helpAbout,      a.toolPlay,       a.toolEnqueue,    a.webAmazon,
-        a.webInfo,        a.webLyrics,      a.play,           a.enqueue,        a.editTags,
-        a.resetCounter,   a.remove,         a.fileRename,     a.fileDelete,     a.treeEnqueue,
-        a.treePlay,       a.treeEditTags,   a.treeReset,      a.treeRemove,     a.treeRename,
-        a.treeDeleteFiles};
-    pending.insert(pending.end(), a.remote.begin(), a.remote.end());
-    return pending;
+std::vector<QAction*> disableCommandsNotBuilt(QObject* owner, const MainActions& a) {
+    // One line per family of commands: a feature sets its line's `built` when its command
+    // arrives, and the items come to life.
+    struct Family {
+        bool built;
+        std::vector<QAction*> items;
+    };
+    const Family families[] = {
+        // Player: Play and Enqueue of the toolbar and both popups (Enter, double click)
+        {false, {a.toolPlay, a.play, a.treePlay, a.toolEnqueue, a.enqueue, a.treeEnqueue}},
+        // Player: the remote buttons
+        {false, a.remote},
+        // Playlists
+        {false, {a.playlistNew, a.playlistRename, a.playlistDelete}},
+        // Tag editor
+        {false, {a.editTags, a.treeEditTags}},
+        // Rename files
+        {false, {a.fileRename, a.treeRename}},
+        // Remove from the catalog, delete files, reset counters
+        {false,
+         {a.remove, a.treeRemove, a.fileDelete, a.treeDeleteFiles, a.resetCounter, a.treeReset}},
+        // Grid export
+        {false, {a.exportHtml, a.exportCsv, a.exportText, a.exportPlaylist}},
+        // Disk report
+        {false, {a.exportDiskInfo}},
+        // Web searches
+        {false, {a.webAmazon, a.webInfo, a.webLyrics}},
+        // Help
+        {false, {a.helpContents, a.helpSite, a.helpMail}},
+        // About
+        {false, {a.helpAbout}},
+    };
+    // Actions of a disabled group stay disabled when something enables them one by one.
+    auto* notBuilt = new QActionGroup(owner);
+    notBuilt->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    std::vector<QAction*> disabled;
+    for (const Family& family : families) {
+        if (family.built)
+            continue;
+        for (QAction* action : family.items) {
+            notBuilt->addAction(action);
+            disabled.push_back(action);
+        }
+    }
+    notBuilt->setEnabled(false);
+    return disabled;
 }
 
 }  // namespace tunarium::gui

@@ -90,7 +90,8 @@ struct MainActions {
 void buildMenus(QMainWindow* window, QWidget* grid, QWidget* tree, MainActions& a,
                 const std::vector<views::SortMenuItem>& sortItems);
 
-// The commands that are present but not wired to a worker yet.
-std::vector<QAction*> pendingCommands(const MainActions& a);
+// Disables every command whose work is not built yet, so that no item does nothing without a
+// word; they stay disabled whatever the enabling step says. Returns them.
+std::vector<QAction*> disableCommandsNotBuilt(QObject* owner, const MainActions& a);
 
 }  // namespace tunarium::gui

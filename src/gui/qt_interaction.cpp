@@ -133,8 +133,15 @@ QString qtNameFilter(std::string_view pipeFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QWidget* QtInteraction::shownParent() {
+    if (parent_ && !parent_->window()->isVisible())
+        parent_->window()->show();
+    return parent_;
+}
+
 app::Answer QtInteraction::ask(app::MessageKind kind, app::Buttons buttons, std::string_view text) {
-    QMessageBox box(iconOf(kind), captionOf(kind), fromUtf8(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(iconOf(kind), captionOf(kind), fromUtf8(text), QMessageBox::NoButton,
+                    shownParent());
     const std::vector<ButtonChoice> choices = buttonsOf(buttons);
     for (const ButtonChoice& c : choices)
         box.addButton(c.button);
@@ -150,7 +157,8 @@ app::Answer QtInteraction::ask(app::MessageKind kind, app::Buttons buttons, std:
 }
 
 std::optional<std::string> QtInteraction::chooseOpenFile(const app::FileDialogOptions& o) {
-    QFileDialog dialog(parent_, fromUtf8(o.title), fromUtf8(o.startFolder), qtNameFilter(o.filter));
+    QFileDialog dialog(shownParent(), fromUtf8(o.title), fromUtf8(o.startFolder),
+                       qtNameFilter(o.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(o.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(fromUtf8(o.defaultExtension));
@@ -160,7 +168,8 @@ std::optional<std::string> QtInteraction::chooseOpenFile(const app::FileDialogOp
 }
 
 std::optional<std::string> QtInteraction::chooseSaveFile(const app::FileDialogOptions& o) {
-    QFileDialog dialog(parent_, fromUtf8(o.title), fromUtf8(o.startFolder), qtNameFilter(o.filter));
+    QFileDialog dialog(shownParent(), fromUtf8(o.title), fromUtf8(o.startFolder),
+                       qtNameFilter(o.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(fromUtf8(o.defaultExtension));
@@ -175,12 +184,12 @@ std::optional<std::string> QtInteraction::chooseSaveFile(const app::FileDialogOp
 
 std::optional<scan::ScanFolderChoice> QtInteraction::chooseScanFolder(
     const scan::ScanFolderOptions& options) {
-    return ScanFolderDialog::run(parent_, options);
+    return ScanFolderDialog::run(shownParent(), options);
 }
 
 std::optional<scan::ScanResultsChoice> QtInteraction::chooseScanResults(
     const std::vector<std::string>& lines) {
-    return TSearch::run(parent_, lines);
+    return TSearch::run(shownParent(), lines);
 }
 
 std::optional<std::string> QtInteraction::editPlaylistName(

@@ -14,8 +14,10 @@ namespace tunarium::gui {
 
 class QtInteraction : public commands::UserInteraction {
 public:
-    explicit QtInteraction(QWidget* dialogParent) : parent_(dialogParent) {}
+    explicit QtInteraction(QWidget* dialogParent = nullptr) : parent_(dialogParent) {}
 
+    // The window the boxes and dialogs stand over.
+    void setDialogParent(QWidget* parent) { parent_ = parent; }
     // Where the status text goes and which widgets show the busy cursor.
     void setStatusBar(QStatusBar* bar) { statusBar_ = bar; }
     void setBusyWidgets(std::vector<QPointer<QWidget>> widgets) {
@@ -42,7 +44,11 @@ public:
     int busyDepth() const { return busyDepth_; }
 
 private:
-    QWidget* parent_;
+    // The dialogs' parent, shown first when it is not yet (a box at start-up stands over the
+    // main window, not alone in a corner of the screen).
+    QWidget* shownParent();
+
+    QPointer<QWidget> parent_;
     QPointer<QStatusBar> statusBar_;
     std::vector<QPointer<QWidget>> busyWidgets_;
     int busyDepth_ = 0;

@@ -5,23 +5,17 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/commands/catalog_file_commands.h"
 #include "core/commands/file_commands.h"
-#include "core/commands/media_commands.h"
 #include "core/commands/scan_command.h"
 #include "core/commands/view_settings.h"
 #include "core/commands/window_lifecycle.h"
-#include "core/settings/configuration_file.h"
 #include "core/settings/preferences.h"
 #include "gui/dialogs/tpreferences.h"
-#include "gui/locale_collation.h"
-#include "gui/mount_table_notifier.h"
-#include "gui/row_marks.h"
 #include "gui/scan_progress_interaction.h"
 #include "gui/window_geometry.h"
-#include "platform/linux_volume_layer.h"
 
 namespace tunarium::gui {
 
@@ -53,6 +47,11 @@ QLabel* captionPanel(const QString& caption, QWidget* parent) {
     return label;
 }
 
+views::MarkKeys markKeys(Qt::KeyboardModifiers modifiers) {
+    return {.ctrl = modifiers.testFlag(Qt::ControlModifier),
+            .shift = modifiers.testFlag(Qt::ShiftModifier)};
+}
+
 std::vector<std::string> stdStrings(const QStringList& list) {
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(list.size()));
@@ -63,46 +62,41 @@ std::vector<std::string> stdStrings(const QStringList& list) {
 
 }  // namespace
 
-TMainSetup TMainSetup::system() {
-    TMainSetup setup;
-    setup.configurationFile = settings::configurationFilePath();
-    return setup;
+TMain::TMain(ProgramState& state, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), state_(state), context_(state.context) {
+    setUp(arguments);
 }
 
 TMain::TMain(const QStringList& arguments, QWidget* parent)
     : TMain(arguments, TMainSetup::system(), parent) {}
 
 TMain::TMain(const QStringList& arguments, TMainSetup setup, QWidget* parent)
+    : TMain(std::make_unique<ProgramState>(std::move(setup)), arguments, parent) {}
+
+TMain::TMain(std::unique_ptr<ProgramState> owned, const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
-      ui_(this),
-      view_(session_, ui_),
-      volumes_(setup.volumes ? std::move(setup.volumes)
-                             : std::make_unique<platform::LinuxVolumeLayer>()),
-      mediaWatcher_(setup.mediaWatcher ? std::move(setup.mediaWatcher)
-                                       : std::make_unique<MountTableNotifier>(*volumes_)),
-      configurationFile_(std::move(setup.configurationFile)) {
-    resize(816, 504);
+      ownState_(std::move(owned)),
+      state_(*ownState_),
+      context_(state_.context) {
+    setUp(arguments);
+}
+
+void TMain::setUp(const QStringList& arguments) {
+    resize(firstWindowSize(*this));
     setMinimumSize(640, 480);
+    state_.ui.setDialogParent(this);
 
     treeMain_ = new CategoryTreeWidget;
     gridMain_ = new GridView;
     buildMenus(this, gridMain_, treeMain_, actions_, views::sortMenuItems());
+    disableCommandsNotBuilt(this, actions_);
     toolbar_ = buildToolbar(this, actions_, chooserItems());
     buildCentralZone();
     statusBar()->setSizeGripEnabled(true);
 
-    ui_.setStatusBar(statusBar());
-    ui_.setBusyWidgets({treeMain_, gridMain_});
-
-    // Sorted lists compare in the user's locale, ignoring case.
-    const text::Collation collation = localeCollation();
-    view_.setCollation(collation);
-    session_.playlistNames.setCollation(collation);
-    session_.diskNames.setCollation(collation);
-    // AutoNetwork is read from the settings at every check, AutoCd at every disc change.
-    view_.setAvailabilityCheck(commands::availabilityCheck(session_, *volumes_, settings_));
-    commands::connectMediaWatcher(*mediaWatcher_, view_, [this] { return view_.options().autoCd; });
-    view_.setListener(this);
+    state_.ui.setStatusBar(statusBar());
+    state_.ui.setBusyWidgets({treeMain_, gridMain_});
+    view().setListener(this);
 
     connectCommands();
     connectGrid();
@@ -111,13 +105,13 @@ TMain::TMain(const QStringList& arguments, TMainSetup setup, QWidget* parent)
 
     readConfiguration();
     // The "SortGridBy" menu shows the grid's configured sort column from the start.
-    view_.GridMainClickSort(view_.grid().sortColumn());
+    view().GridMainClickSort(view().grid().sortColumn());
     startupOpening(arguments);
     renderAll();
 }
 
 TMain::~TMain() {
-    view_.setListener(nullptr);
+    view().setListener(nullptr);
 }
 
 void TMain::buildCentralZone() {
@@ -146,9 +140,9 @@ void TMain::buildCentralZone() {
     pageControl_ = new DetailsPanelWidget(panelDetails_);
     detailsLayout->addWidget(pageControl_);
     panelMainLeft_->addWidget(panelDetails_);
-    // The tree keeps its height (PanelTree) when the window grows; the details take the rest.
-    panelMainLeft_->setStretchFactor(0, 0);
-    panelMainLeft_->setStretchFactor(1, 1);
+    // When the window grows the tree gets the room; the details keep their height.
+    panelMainLeft_->setStretchFactor(0, 1);
+    panelMainLeft_->setStretchFactor(1, 0);
 
     rightPanel_ = new QStackedWidget(splitterMain_);
     rightPanel_->setMinimumWidth(50);
@@ -163,7 +157,7 @@ void TMain::buildCentralZone() {
     zone_->addWidget(splitterMain_);
     setCentralWidget(zone_);
 
-    gridModel_ = new GridModel(view_.grid(), view_.columns(), this);
+    gridModel_ = new GridModel(view().grid(), view().columns(), this);
     gridMain_->setModel(gridModel_);
     const int rowHeight = std::max(18, gridMain_->fontMetrics().height() + 4);
     gridMain_->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -179,75 +173,75 @@ void TMain::connectCommands() {
     connect(a.fileSaveAs, &QAction::triggered, this, &TMain::SaveasClick);
     connect(a.scan, &QAction::triggered, this, &TMain::ActionScanExecute);
     connect(a.options, &QAction::triggered, this, &TMain::OptionsClick);
-    connect(a.refreshWindows, &QAction::triggered, this, [this] { view_.MainRefreshClick(); });
+    connect(a.refreshWindows, &QAction::triggered, this, [this] { view().MainRefreshClick(); });
     connect(a.refreshAvailability, &QAction::triggered, this,
-            [this] { view_.MainRefreshAvailableClick(); });
-    connect(a.onlyAvailable, &QAction::triggered, this, [this] { view_.MenuOnlyAvailableClick(); });
+            [this] { view().MainRefreshAvailableClick(); });
+    connect(a.onlyAvailable, &QAction::triggered, this,
+            [this] { view().MenuOnlyAvailableClick(); });
     connect(a.differentIcons, &QAction::triggered, this,
-            [this] { view_.MenuDifferentIconsClick(); });
-    connect(a.autoSort, &QAction::triggered, this, [this] { view_.MenuAutoSortClick(); });
-    connect(a.showDetails, &QAction::triggered, this, [this] { view_.Showdetailswindow1Click(); });
+            [this] { view().MenuDifferentIconsClick(); });
+    connect(a.autoSort, &QAction::triggered, this, [this] { view().MenuAutoSortClick(); });
+    connect(a.showDetails, &QAction::triggered, this, [this] { view().Showdetailswindow1Click(); });
     for (QAction* item : a.sortItems)
         connect(item, &QAction::triggered, this,
-                [this, item] { view_.ActionDoSortExecute(item->text().toStdString()); });
+                [this, item] { view().ActionDoSortExecute(item->text().toStdString()); });
 
     connect(a.selectAll, &QAction::triggered, this,
-            [this] { view_.selectRows(views::SelectMode::All); });
+            [this] { view().selectRows(views::SelectMode::All); });
     connect(a.selectInverse, &QAction::triggered, this,
-            [this] { view_.selectRows(views::SelectMode::Inverse); });
+            [this] { view().selectRows(views::SelectMode::Inverse); });
     connect(a.selectAvailable, &QAction::triggered, this,
-            [this] { view_.selectRows(views::SelectMode::Available); });
-    connect(a.selectAlbum, &QAction::triggered, this, [this] { view_.ActionSelectAlbumExecute(); });
+            [this] { view().selectRows(views::SelectMode::Available); });
+    connect(a.selectAlbum, &QAction::triggered, this,
+            [this] { view().ActionSelectAlbumExecute(); });
 
-    // The other commands (pendingCommands) are present and join as their workers arrive.
+    // The other commands stay disabled (disableCommandsNotBuilt) until their workers arrive.
     connect(a.toolPlay, &QAction::triggered, this, &TMain::ActionPlayExecute);
     connect(a.play, &QAction::triggered, this, &TMain::ActionPlayExecute);
 }
 
 void TMain::connectGrid() {
-    connect(gridMain_, &GridView::rowMarking, this, [this](int row, RowPress how, int anchor) {
-        applyRowPress(view_.grid(), row, how, anchor);
-        gridModel_->marksChanged();
-    });
-    connect(gridMain_, &GridView::clicked, this, [this] { view_.GridMainClick(); });
+    connect(gridMain_, &GridView::rowPressed, this,
+            [this](int row, Qt::KeyboardModifiers keys) { view().pressRow(row, markKeys(keys)); });
+    connect(gridMain_, &GridView::rowDragged, this, [this](int row) { view().dragToRow(row); });
+    connect(gridMain_, &GridView::rowReleased, this, [this] { view().releaseRow(); });
+    connect(gridMain_, &GridView::rowKeyMoved, this,
+            [this](int row, Qt::KeyboardModifiers keys) { view().moveToRow(row, markKeys(keys)); });
     connect(gridMain_, &GridView::currentRowChanged, this, [this](int row) {
-        if (rendering_)
-            return;
-        view_.GridMainSelectCell(row);
+        if (!rendering_)
+            view().GridMainSelectCell(row);
     });
     connect(gridMain_, &GridView::rowActivated, this, [this](int) { ActionPlayExecute(); });
     connect(gridMain_, &GridView::rowRightClicked, this, [this](int row, const QPoint& pos) {
         if (row > 0)
-            view_.GridMainRightClickCell(row);
+            view().GridMainRightClickCell(row);
         actions_.gridPopup->popup(pos);
     });
     connect(gridMain_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (!rendering_)
-            view_.setTopRow(value + 1);
+            view().setTopRow(value + 1);
     });
     connect(
         gridMain_->gridHeader(), &GridHeader::sectionClickedAt, this,
-        [this](int column, int offset, int width) { view_.headerClick(column, offset, width); });
+        [this](int column, int offset, int width) { view().headerClick(column, offset, width); });
     connect(gridMain_->gridHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) {
                 if (applyingColumns_ || rendering_ || width <= 0)
                     return;
-                if (!view_.GridMainColumnSize(column, width))
+                if (!view().GridMainColumnSize(column, width))
                     renderColumns();
             });
     connect(pageControl_, &DetailsPanelWidget::tabChosen, this, [this](views::DetailsTab tab) {
         if (!rendering_)
-            view_.PageControlChange(tab);
+            view().PageControlChange(tab);
     });
 }
 
 void TMain::connectTree() {
     connect(treeMain_, &CategoryTreeWidget::nodePressed, this,
-            [this](const views::TreePath& path) { view_.TreeMainMouseDown(path); });
-    connect(treeMain_, &CategoryTreeWidget::keyPressedBeforeMove, this,
-            [this] { view_.TreeMainKeyDown(); });
-    connect(treeMain_, &CategoryTreeWidget::nodeMovedByKey, this,
-            [this](const views::TreePath& path) { view_.selectTreeNode(path); });
+            [this](const views::TreePath& path) { view().TreeMainMouseDown(path); });
+    connect(treeMain_, &CategoryTreeWidget::keyPressed, this,
+            [this](const views::TreePath& selected) { view().TreeMainKeyDown(selected); });
     connect(treeMain_, &CategoryTreeWidget::popupRequested, this,
             [this](const QPoint& pos) { actions_.treePopup->popup(pos); });
 }
@@ -255,45 +249,70 @@ void TMain::connectTree() {
 void TMain::connectFind() {
     connect(toolbar_.comboFind, &QComboBox::currentIndexChanged, this, [this](int line) {
         if (!rendering_)
-            view_.ComboFindChange(line);
+            view().ComboFindChange(line);
     });
     connect(toolbar_.editFind, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!rendering_)
-            view_.EditFindChange(text.toStdString());
+            view().EditFindChange(text.toStdString());
+    });
+    // Ctrl+F takes the keyboard to the find text from anywhere in the window.
+    auto* focusFind = new QAction(this);
+    focusFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(focusFind);
+    connect(focusFind, &QAction::triggered, this, [this] {
+        toolbar_.editFind->setFocus(Qt::ShortcutFocusReason);
+        toolbar_.editFind->selectAll();
     });
 }
 
 void TMain::readConfiguration() {
-    if (!configurationFile_.empty())
-        commands::readStartupConfiguration(ui_, configurationFile_, settings_);
-    commands::applySettingsToView(settings_, view_);
-    applyWindowSettings(settings_, *this);
-    applyPanelSettings(settings_, {panelMainLeft_, splitterMain_});
+    settings::Settings& settings = state_.settings;
+    settings::ReadStatus status = settings::ReadStatus::Missing;
+    if (!context_.configurationFile.empty())
+        status =
+            commands::readStartupConfiguration(state_.ui, context_.configurationFile, settings);
+    commands::fitFirstStartLayout(status, firstStartMeasures(), settings);
+    commands::applySettingsToView(settings, view());
+    applyWindowSettings(settings, *this);
+    applyPanelSettings(settings, {panelMainLeft_, splitterMain_});
+}
+
+commands::FirstStartMeasures TMain::firstStartMeasures() const {
+    commands::FirstStartMeasures m;
+    const QFontMetrics header = gridMain_->horizontalHeader()->fontMetrics();
+    const QFontMetrics cells = gridMain_->fontMetrics();
+    const int margin = 2 * (gridMain_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    // A header caption leaves room for the sort mark beside it.
+    const int sortMark = gridMain_->style()->pixelMetric(QStyle::PM_HeaderMarkSize) +
+                         gridMain_->style()->pixelMetric(QStyle::PM_HeaderMargin) * 3;
+    m.captionWidth = [header, sortMark](std::string_view text) {
+        return header.horizontalAdvance(qText(text)) + sortMark;
+    };
+    m.cellWidth = [cells, margin](std::string_view text) {
+        return cells.horizontalAdvance(qText(text)) + margin + 4;
+    };
+    m.treeHeight = treeMain_->heightForRows(views::kCategoryCount);
+    return m;
 }
 
 void TMain::storeInSettings() {
-    commands::storeViewInSettings(view_, settings_);
-    storeWindowSettings(*this, settings_);
-    storePanelSettings({panelMainLeft_, splitterMain_}, settings_);
+    commands::storeViewInSettings(view(), state_.settings);
+    storeWindowSettings(*this, state_.settings);
+    storePanelSettings({panelMainLeft_, splitterMain_}, state_.settings);
 }
 
 void TMain::startupOpening(const QStringList& arguments) {
     commands::StartupOpeningInput input = commands::startupOpeningInput(
-        settings_, stdStrings(arguments), QDir::currentPath().toStdString());
-    input.markFirstGridRow = [this] {
-        view_.grid().setMark(1, true);
-        view_.GridMainClick();
-    };
-    commands::CatalogFileContext context{session_, ui_, view_};
-    commands::StartupOpening(context, input);
+        state_.settings, stdStrings(arguments), QDir::currentPath().toStdString());
+    input.markFirstGridRow = [this] { view().markRow(1); };
+    commands::StartupOpening(context_.files, input);
 }
 
 // FormCloseQuery: the save question, then the configuration written whatever the answer.
 void TMain::closeEvent(QCloseEvent* event) {
     storeInSettings();
-    commands::CatalogFileContext context{session_, ui_, view_};
     const commands::CloseQueryResult result =
-        commands::FormCloseQuery(context, settings_, configurationFile_);
+        commands::FormCloseQuery(context_.files, state_.settings, context_.configurationFile);
     if (result.mayClose)
         event->accept();
     else
@@ -307,51 +326,45 @@ void TMain::showEvent(QShowEvent* event) {
     // Until the window is laid out at its real size the splitters only guess; give the
     // panels their stored sizes once they have room.
     panelsSized_ = true;
-    applyPanelSettings(settings_, {panelMainLeft_, splitterMain_});
+    applyPanelSettings(state_.settings, {panelMainLeft_, splitterMain_});
 }
 
 void TMain::ActionNewExecute() {
-    commands::CatalogFileContext context{session_, ui_, view_};
-    commands::ActionNewExecute(context);
+    commands::ActionNewExecute(context_.files);
 }
 
 void TMain::ActionLoadExecute() {
-    commands::CatalogFileContext context{session_, ui_, view_};
-    commands::ActionLoadExecute(context);
+    commands::ActionLoadExecute(context_.files);
 }
 
 void TMain::ActionSaveExecute() {
-    commands::CatalogFileContext context{session_, ui_, view_};
-    commands::ActionSaveExecute(context);
+    commands::ActionSaveExecute(context_.files);
 }
 
 void TMain::SaveasClick() {
-    commands::CatalogFileContext context{session_, ui_, view_};
-    commands::SaveasClick(context);
+    commands::SaveasClick(context_.files);
 }
 
 void TMain::ActionScanExecute() {
-    ScanProgressInteraction progress(ui_);
-    commands::ScanCommandContext context{session_,
-                                         progress,
-                                         view_,
-                                         MP3Info,
-                                         *volumes_,
-                                         disableRecursion_,
-                                         commands::homeFolder(),
-                                         localeTimeSeparator()};
-    commands::ActionScanExecute(context);
+    // The scan reports its progress through a wrapper that keeps the status line cheap.
+    ScanProgressInteraction progress(state_.ui);
+    commands::ScanCommandContext scan{context_.session,       progress,
+                                      context_.view,          context_.mp3Info,
+                                      context_.volumes,       context_.disableRecursion,
+                                      commands::homeFolder(), context_.timeSeparator};
+    commands::ActionScanExecute(scan);
 }
 
 void TMain::OptionsClick() {
     storeInSettings();
     const std::optional<settings::Preferences> chosen =
-        TPreferences::run(this, settings::preferencesOf(settings_));
+        TPreferences::run(this, settings::preferencesOf(state_.settings));
     if (!chosen)
         return;
     // The file written at once holds the window as it is now, besides the dialog's values.
     storeInSettings();
-    commands::OptionsConfirmed(*chosen, settings_, view_, ui_, configurationFile_);
+    commands::OptionsConfirmed(*chosen, state_.settings, view(), state_.ui,
+                               context_.configurationFile);
 }
 
 // Play hands the selection to the player; the player bridge joins here.
@@ -366,7 +379,7 @@ void TMain::viewChanged(const views::ViewChanges& c) {
     if (c.grid)
         renderGridRows();
     else if (c.gridPosition)
-        gridMain_->viewport()->update();  // the user moved the current row; the rows stand
+        renderCurrentRow();
     if (c.columns && !c.grid)
         renderColumns();
     if (c.selection && !c.grid)
@@ -374,9 +387,11 @@ void TMain::viewChanged(const views::ViewChanges& c) {
     if (c.sortMenu)
         renderSortMenu();
     if (c.tree)
-        treeMain_->render(view_.tree());
+        treeMain_->render(view().tree());
     if (c.details)
-        pageControl_->render(view_.details());
+        pageControl_->render(view().details());
+    if (c.find)
+        renderFind();
     if (c.enabling)
         renderEnabling();
     if (c.options)
@@ -384,33 +399,43 @@ void TMain::viewChanged(const views::ViewChanges& c) {
     if (c.title)
         renderTitle();
     if (c.summary)
-        toolbar_.labelInfo->setText(qText(view_.summary()));
+        toolbar_.labelInfo->setText(qText(view().summary()));
     rendering_ = wasRendering;
 }
 
 void TMain::renderGridRows() {
     gridModel_->reload();
     renderColumns();
-    rightPanel_->setCurrentWidget(view_.grid().visible() ? static_cast<QWidget*>(gridMain_)
-                                                         : rightPanel_->widget(0));
+    rightPanel_->setCurrentWidget(view().grid().visible() ? static_cast<QWidget*>(gridMain_)
+                                                          : rightPanel_->widget(0));
     // The details tab control shows only while the grid has rows.
-    pageControl_->setVisible(view_.grid().visible());
-    panelDetails_->setBackgroundRole(view_.grid().visible() ? QPalette::Button : QPalette::Base);
+    pageControl_->setVisible(view().grid().visible());
+    panelDetails_->setBackgroundRole(view().grid().visible() ? QPalette::Button : QPalette::Base);
     renderGridPosition();
 }
 
 void TMain::renderGridPosition() {
-    const views::Grid& grid = view_.grid();
+    const views::Grid& grid = view().grid();
     if (grid.dataRowCount() == 0)
         return;
     gridMain_->setCurrentGridRow(std::clamp(grid.currentRow(), 1, grid.dataRowCount()));
     gridMain_->setTopGridRow(std::clamp(grid.topRow(), 1, grid.dataRowCount()));
 }
 
+void TMain::renderCurrentRow() {
+    const views::Grid& grid = view().grid();
+    if (grid.dataRowCount() == 0)
+        return;
+    // Making the row current scrolls it into view; the core learns the new top row.
+    gridMain_->setCurrentGridRow(std::clamp(grid.currentRow(), 1, grid.dataRowCount()));
+    gridMain_->viewport()->update();
+    view().setTopRow(gridMain_->topGridRow());
+}
+
 void TMain::renderColumns() {
     applyingColumns_ = true;
     QHeaderView* header = gridMain_->horizontalHeader();
-    const views::ColumnLayout& layout = view_.columns();
+    const views::ColumnLayout& layout = view().columns();
     for (int c = 0; c < views::kColumnCount; ++c) {
         const auto i = static_cast<std::size_t>(c);
         header->setSectionHidden(c, !layout.visible[i]);
@@ -423,21 +448,17 @@ void TMain::renderColumns() {
 }
 
 void TMain::renderSortMenu() {
-    const int checked = view_.sortMenuChecked();
+    const int checked = view().sortMenuChecked();
     for (QAction* item : actions_.sortItems)
         item->setChecked(item->data().toInt() == checked);
-    QHeaderView* header = gridMain_->horizontalHeader();
-    if (checked == 0) {
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-    } else {
-        header->setSortIndicator(view_.grid().sortColumn(), view_.grid().sortDescending()
-                                                                ? Qt::DescendingOrder
-                                                                : Qt::AscendingOrder);
-    }
+    const views::SortIndicator indicator = view().sortIndicator();
+    gridMain_->horizontalHeader()->setSortIndicator(
+        indicator.column == 0 ? -1 : indicator.column,
+        indicator.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void TMain::renderEnabling() {
-    const views::Enabling& e = view_.enabling();
+    const views::Enabling& e = view().enabling();
     actions_.fileCheckMenu->menuAction()->setEnabled(e.fileCheckMenu);
     actions_.refreshAvailability->setEnabled(e.refreshAvailability);
     actions_.fileSaveAs->setEnabled(e.saveAs);
@@ -448,11 +469,11 @@ void TMain::renderEnabling() {
     toolbar_.editFind->setEnabled(e.findText);
     actions_.exportGridMenu->menuAction()->setEnabled(e.exportGridMenu);
     gridMain_->setEnabled(e.grid);
-    mediaWatcher_->setEnabled(e.cdNotifications);
+    state_.mediaWatcher->setEnabled(e.cdNotifications);
 }
 
 void TMain::renderOptions() {
-    const views::ViewOptions& o = view_.options();
+    const views::ViewOptions& o = view().options();
     actions_.onlyAvailable->setChecked(o.showOnlyAvailable);
     actions_.differentIcons->setChecked(o.differentIcons);
     actions_.autoSort->setChecked(o.autoSort);
@@ -462,15 +483,24 @@ void TMain::renderOptions() {
 }
 
 void TMain::renderTitle() {
-    setWindowTitle(qText(view_.title()));
-    zone_->setCurrentIndex(view_.panelsVisible() ? 1 : 0);
+    setWindowTitle(qText(view().title()));
+    zone_->setCurrentIndex(view().panelsVisible() ? 1 : 0);
+}
+
+void TMain::renderFind() {
+    if (toolbar_.comboFind->currentIndex() != view().findColumn())
+        toolbar_.comboFind->setCurrentIndex(view().findColumn());
+    const QString text = qText(view().findText());
+    if (toolbar_.editFind->text() != text)
+        toolbar_.editFind->setText(text);
+    toolbar_.editFind->setPlaceholderText(qText(view().findPlaceholder()));
 }
 
 void TMain::renderAll() {
     views::ViewChanges all;
     all.grid = all.selection = all.tree = all.title = all.enabling = all.summary = all.details =
         true;
-    all.sortMenu = all.columns = all.options = true;
+    all.sortMenu = all.columns = all.options = all.find = true;
     viewChanged(all);
 }
 

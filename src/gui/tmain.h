@@ -1,5 +1,6 @@
-// TMain: the main window. It owns the session and the view core, renders the core's state
-// and forwards the user's events to it; every decision is the core's.
+// TMain: the main window. It renders the core's state and forwards the user's events and
+// commands to it; every decision is the core's. The session, the views and the command
+// context live in the program's state, made once at start-up.
 #pragma once
 
 #include <QLabel>
@@ -11,10 +12,10 @@
 #include <memory>
 
 #include "core/app/session.h"
+#include "core/commands/command_context.h"
+#include "core/commands/window_lifecycle.h"
 #include "core/media/media_watcher.h"
-#include "core/media/volume_layer.h"
 #include "core/settings/settings.h"
-#include "core/tags/mp3_info.h"
 #include "core/views/main_view.h"
 #include "gui/category_tree.h"
 #include "gui/details_panel.h"
@@ -22,33 +23,29 @@
 #include "gui/grid_view.h"
 #include "gui/main_menus.h"
 #include "gui/main_toolbar.h"
+#include "gui/program_state.h"
 #include "gui/qt_interaction.h"
 
 namespace tunarium::gui {
 
-// What the window reaches outside itself; the tests put temporary files and fakes here.
-struct TMainSetup {
-    // Tunarium.ini; empty means no configuration is read or written.
-    std::filesystem::path configurationFile;
-    std::unique_ptr<media::VolumeLayer> volumes;        // none: the system's mount table
-    std::unique_ptr<media::MediaWatcher> mediaWatcher;  // none: the mount table's watcher
-    // The user's configuration file, the system's volumes and disc watcher.
-    static TMainSetup system();
-};
-
 class TMain : public QMainWindow, private views::ViewListener {
     Q_OBJECT
 public:
-    // `arguments` are the program's command-line arguments without the program name.
+    // The window over the program's state made at start-up. `arguments` are the program's
+    // command-line arguments without the program name.
+    TMain(ProgramState& state, const QStringList& arguments, QWidget* parent = nullptr);
+    // The window over a state of its own (the tests' windows).
     explicit TMain(const QStringList& arguments = {}, QWidget* parent = nullptr);
     TMain(const QStringList& arguments, TMainSetup setup, QWidget* parent = nullptr);
     ~TMain() override;
 
     // What the tests and later commands reach.
-    app::Session& session() { return session_; }
-    views::MainView& view() { return view_; }
-    const views::MainView& view() const { return view_; }
-    QtInteraction& interaction() { return ui_; }
+    app::Session& session() { return state_.session; }
+    views::MainView& view() { return state_.view; }
+    const views::MainView& view() const { return state_.view; }
+    QtInteraction& interaction() { return state_.ui; }
+    // What every command of the window is handed.
+    commands::CommandContext& commandContext() { return state_.context; }
     const MainActions& actions() const { return actions_; }
     GridView* gridMain() const { return gridMain_; }
     GridModel* gridModel() const { return gridModel_; }
@@ -62,9 +59,11 @@ public:
     QWidget* paneldetails() const { return panelDetails_; }
     QSplitter* splitterMain() const { return splitterMain_; }
     QSplitter* splitterTree() const { return panelMainLeft_; }
-    const settings::Settings& settings() const { return settings_; }
-    const std::filesystem::path& configurationFile() const { return configurationFile_; }
-    media::MediaWatcher& mediaWatcher() { return *mediaWatcher_; }
+    const settings::Settings& settings() const { return state_.settings; }
+    const std::filesystem::path& configurationFile() const {
+        return state_.context.configurationFile;
+    }
+    media::MediaWatcher& mediaWatcher() { return *state_.mediaWatcher; }
 
     // Start-up opening: the catalog named by the first argument when it ends in "tdb"
     // (any case; a bare name is looked for in the current folder), else the default catalog
@@ -84,6 +83,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TMain(std::unique_ptr<ProgramState> owned, const QStringList& arguments, QWidget* parent);
+    void setUp(const QStringList& arguments);
     void viewChanged(const views::ViewChanges& changes) override;
 
     void buildCentralZone();
@@ -94,30 +95,28 @@ private:
 
     void renderGridRows();
     void renderGridPosition();
+    void renderCurrentRow();
     void renderColumns();
     void renderSortMenu();
     void renderEnabling();
     void renderOptions();
     void renderTitle();
+    void renderFind();
     void renderAll();
 
     void ActionPlayExecute();
 
     // ReadConfiguration's values in the view, the window and its panels.
     void readConfiguration();
+    // The font's and the tree's sizes a first start fits its layout to.
+    commands::FirstStartMeasures firstStartMeasures() const;
     // The view's, the window's and the panels' state back into the settings.
     void storeInSettings();
 
-    app::Session session_;
-    QtInteraction ui_;
-    views::MainView view_;
-    std::unique_ptr<media::VolumeLayer> volumes_;
-    std::unique_ptr<media::MediaWatcher> mediaWatcher_;
-    settings::Settings settings_;
-    std::filesystem::path configurationFile_;
-    tags::TMP3Info MP3Info;
-    bool disableRecursion_ = false;  // "Disable Recursion": kept while the program runs
-    bool panelsSized_ = false;       // the stored panel sizes met the first real layout
+    std::unique_ptr<ProgramState> ownState_;  // only for a window over a state of its own
+    ProgramState& state_;
+    commands::CommandContext& context_;
+    bool panelsSized_ = false;  // the stored panel sizes met the first real layout
 
     MainActions actions_;
     MainToolbar toolbar_;

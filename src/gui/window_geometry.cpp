@@ -34,6 +34,16 @@ bool bothPanesShown(const QSplitter* splitter) {
 
 }  // namespace
 
+QSize firstWindowSize(const QWidget& window) {
+    QSize size(1000, 700);
+    if (const QScreen* screen = window.screen()) {
+        // Leave room for the window's frame and title bar.
+        const QSize room = screen->availableSize() - QSize(16, 48);
+        size = size.boundedTo(room);
+    }
+    return size.expandedTo(window.minimumSize());
+}
+
 void applyWindowSettings(const settings::Settings& s, QMainWindow& window) {
     QRect bounds = window.geometry();
     if (s.MainWindowLeft)

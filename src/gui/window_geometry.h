@@ -15,6 +15,10 @@ struct PanelSplitters {
     QSplitter* main = nullptr;
 };
 
+// The window's size before a configuration gives one: 1000 by 700 pixels, or as much of it as
+// the screen's free area holds, never below the window's minimum size.
+QSize firstWindowSize(const QWidget& window);
+
 // Bounds of the normal window, then the maximized state. Bounds that would put the window
 // wholly off every screen are ignored: the system places the window then.
 void applyWindowSettings(const settings::Settings& settings, QMainWindow& window);

@@ -52,7 +52,7 @@ TEST(DumpCli, FailuresGoToStandardError) {
         std::string err;
     } cases[] = {
         {"--import-old '" + shortLines.string() + "'", 1,
-         "Unable to open file. It's invalid or it's corrupted.\n"},
+         "Unable to open file. It's invalid or it's corrupted.\r\n" + shortLines.string() + "\n"},
         {"'" + (dir / "missing.tdb").string() + "'", 1,
          "No such file: " + (dir / "missing.tdb").string() + "\n"},
     };

@@ -1,13 +1,10 @@
-// The grid model over the core's grid state, checked by Qt's model tester, and the way
-// presses, ranges and toggles set the marks.
+// The grid model over the core's grid state, checked by Qt's model tester.
 #include <QAbstractItemModelTester>
 #include <QTest>
 
 #include "core/views/grid_builder.h"
 #include "core/views/sort.h"
 #include "gui/grid_model.h"
-#include "gui/grid_view.h"
-#include "gui/row_marks.h"
 #include "gui_fixture.h"
 
 using namespace tunarium;
@@ -78,43 +75,6 @@ private Q_SLOTS:
         grid.setMark(2, true);
         QVERIFY(!model.index(0, 3).data(gui::GridModel::kMarkedRole).toBool());
         QVERIFY(model.index(1, 3).data(gui::GridModel::kMarkedRole).toBool());
-    }
-
-    void pressesSetTheMarks_data() {
-        QTest::addColumn<QList<int>>("before");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("how");
-        QTest::addColumn<int>("anchor");
-        QTest::addColumn<QList<int>>("after");
-        using P = gui::RowPress;
-        QTest::newRow("plain click marks alone")
-            << QList<int>{1, 3} << 2 << int(P::Alone) << 2 << QList<int>{2};
-        QTest::newRow("ctrl adds") << QList<int>{1} << 4 << int(P::Toggle) << 4 << QList<int>{1, 4};
-        QTest::newRow("ctrl removes")
-            << QList<int>{1, 4} << 4 << int(P::Toggle) << 4 << QList<int>{1};
-        QTest::newRow("shift ranges upwards")
-            << QList<int>{5} << 2 << int(P::Range) << 4 << QList<int>{2, 3, 4};
-        QTest::newRow("ctrl shift adds a range")
-            << QList<int>{5} << 1 << int(P::AddRange) << 2 << QList<int>{1, 2, 5};
-        QTest::newRow("outside the rows changes nothing")
-            << QList<int>{3} << 9 << int(P::Alone) << 9 << QList<int>{3};
-    }
-
-    void pressesSetTheMarks() {
-        QFETCH(QList<int>, before);
-        QFETCH(int, row);
-        QFETCH(int, how);
-        QFETCH(int, anchor);
-        QFETCH(QList<int>, after);
-        const catalog::Catalog catalog = fiveTracks();
-        views::Grid grid(catalog);
-        fill(grid, {0, 1, 2, 3, 4});
-        for (int r : before)
-            grid.setMark(r, true);
-        gui::applyRowPress(grid, row, static_cast<gui::RowPress>(how), anchor);
-        const std::vector<int> marked = grid.markedRows();
-        QCOMPARE(QList<int>(marked.begin(), marked.end()), after);
-        QCOMPARE(grid.markedCount(), static_cast<int>(after.size()));
     }
 };
 

@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
         return 1;
     window.view().selectRows(tunarium::views::SelectMode::None);
     for (int row : {2, 3, 4, 7})
-        window.view().grid().setMark(row, true);
-    window.view().GridMainClick();
+        window.view().markRow(row);
     save(window, out, "main-catalog.png");
     int index = 0;
     for (QAction* top : window.menuBar()->actions()) {

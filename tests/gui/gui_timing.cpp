@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
     timer.restart();
     // What start-up does after the load: the grid for "Show All", the first row marked.
     window.view().refresh(tunarium::app::kRefreshNone);
-    window.view().grid().setMark(1, true);
-    window.view().GridMainClick();
+    window.view().markRow(1);
     settle(window);
     const double firstPaint = ms(timer);
     std::printf("records: %zu\nLoadCatalog (with availability check, grid and tree): %.0f ms\n",

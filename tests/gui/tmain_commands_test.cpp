@@ -406,7 +406,9 @@ private Q_SLOTS:
 
         // AutoCd off: the watcher is switched off by the enabling step; only Ctrl+F5 checks.
         w.session().catalog[0].set(catalog::Field::Available, "-1");
-        w.view().options().autoCd = false;
+        views::ViewSettings noAutoCd = w.view().viewSettings();
+        noAutoCd.options.autoCd = false;
+        w.view().applyViewSettings(noAutoCd);
         w.actions().refreshWindows->trigger();
         QVERIFY(!f.watcher->deliver(inserted));
         QCOMPARE(std::string(w.session().catalog[0][catalog::Field::Available]), std::string("-1"));

@@ -2,6 +2,7 @@
 // selection commands, details panel and layout limits.
 #include <QHeaderView>
 #include <QImage>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -110,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(artists->isExpanded());
     }
 
-    void treeKeyRefillsForTheNodeSelectedBeforeTheKeyMoves() {
+    void treeKeysShowTheNodeTheyMovedTo() {
         TMain window;
         showCatalog(window, makeCatalog(fourTracks()));
         window.show();
@@ -119,13 +120,21 @@ private Q_SLOTS:
                           treeItemPoint(window, {"Genres"}));
         QTest::mouseClick(window.treeMain()->viewport(), Qt::LeftButton, {},
                           treeItemPoint(window, {"Genres", "Rock"}));
+        QCOMPARE(columnTexts(window, 4), QStringList({"Rock", "Rock"}));
         QTest::keyClick(window.treeMain(), Qt::Key_Up);
         QCOMPARE(window.treeMain()->currentItem()->text(0), QStringLiteral("Pop"));
         QCOMPARE(window.view().tree().selectedNode()->text, std::string("Pop"));
-        QCOMPARE(columnTexts(window, 4), QStringList({"Rock", "Rock"}));  // still the rows of Rock
-        QTest::keyClick(window.treeMain(), Qt::Key_Down);
         QCOMPARE(columnTexts(window, 4), QStringList({"Pop", "Pop"}));
+        QTest::keyClick(window.treeMain(), Qt::Key_Down);
         QCOMPARE(window.treeMain()->currentItem()->text(0), QStringLiteral("Rock"));
+        QCOMPARE(columnTexts(window, 4), QStringList({"Rock", "Rock"}));
+        // Onto the category with children: the grid keeps what it shows.
+        QTest::keyClick(window.treeMain(), Qt::Key_Up);
+        QTest::keyClick(window.treeMain(), Qt::Key_Up);
+        QCOMPARE(window.treeMain()->currentItem()->text(0), QStringLiteral("Genres"));
+        QCOMPARE(columnTexts(window, 4), QStringList({"Pop", "Pop"}));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Tunarium - [4 files in database - 2 Matching]"));
     }
 
     void findBoxNarrowsTheGridAsTheUserTypes() {
@@ -234,6 +243,74 @@ private Q_SLOTS:
         window.actions().selectInverse->trigger();
         rightClick(2);
         QCOMPARE(markedRows(window), std::vector<int>{2});
+    }
+
+    void shiftArrowsAndDragsMarkRanges() {
+        TMain window;
+        showCatalog(window, makeCatalog(fourTracks()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* viewport = window.gridMain()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, gridRowPoint(window, 1));
+        QTest::keyClick(window.gridMain(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(window.gridMain(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(markedRows(window), (std::vector<int>{1, 2, 3}));
+        QCOMPARE(window.gridMain()->currentGridRow(), 3);
+        QCOMPARE(window.labelInfo()->text(), QStringLiteral("Selected : 3 \nTime : 01:12:15 "));
+        QTest::keyClick(window.gridMain(), Qt::Key_Up);
+        QCOMPARE(markedRows(window), std::vector<int>{2});
+        QCOMPARE(window.pageControl()->fileDetails()->item(2, 1)->text(),
+                 QStringLiteral("Bicycle Race"));
+
+        QTest::mousePress(viewport, Qt::LeftButton, {}, gridRowPoint(window, 4));
+        QMouseEvent move(QEvent::MouseMove, gridRowPoint(window, 2),
+                         viewport->mapToGlobal(gridRowPoint(window, 2)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, gridRowPoint(window, 2));
+        QCOMPARE(markedRows(window), (std::vector<int>{2, 3, 4}));
+        QCOMPARE(window.gridMain()->currentGridRow(), 2);
+        QCOMPARE(window.labelInfo()->text(), QStringLiteral("Selected : 3 \nTime : 01:14:18 "));
+    }
+
+    void theHeaderShowsTheSortOfTheMenu() {
+        TMain window;
+        showCatalog(window, makeCatalog(fourTracks()));
+        const QHeaderView* header = window.gridMain()->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), 1);  // the configured column, checked at start
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        window.actions().sortItems[4]->trigger();
+        QCOMPARE(header->sortIndicatorSection(), 5);
+        QVERIFY(window.actions().sortItems[4]->isChecked());
+        window.view().refresh(tunarium::app::kRefreshViews);  // a refill keeps it
+        QCOMPARE(header->sortIndicatorSection(), 5);
+    }
+
+    void commandsNotBuiltStayDisabledAndCtrlFReachesTheFindBox() {
+        TMain window;
+        showCatalog(window, makeCatalog(fourTracks()));
+        const auto& a = window.actions();
+        for (QAction* action :
+             {a.play, a.toolPlay, a.treePlay, a.enqueue, a.editTags, a.remove, a.fileRename,
+              a.fileDelete, a.resetCounter, a.playlistNew, a.exportHtml, a.exportDiskInfo,
+              a.webLyrics, a.helpContents, a.helpAbout, a.remote.front()})
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        window.view().MainRefreshClick();  // the enabling step turns the export items on
+        QVERIFY(!a.exportDiskInfo->isEnabled());
+        QVERIFY(a.exportGridMenu->menuAction()->isEnabled());
+        for (QAction* action : {a.fileSave, a.scan, a.selectAll, a.refreshWindows})
+            QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.editFind()->placeholderText(),
+                 QStringLiteral("Choose a column to find in"));
+        window.gridMain()->setFocus();
+        QTest::keyClick(window.gridMain(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window.editFind()->hasFocus());
+        window.comboFind()->setCurrentIndex(1);
+        QCOMPARE(window.editFind()->placeholderText(), QStringLiteral("Text to find"));
     }
 
     void coverTabShowsThePictureOnlyForAnExistingFile() {

@@ -1,11 +1,15 @@
 #include "core/commands/catalog_file_commands.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
 #include "core/app/messages.h"
 #include "core/catalog/catalog_text.h"
 #include "core/container/container_memory.h"
+#include "core/fileio/file_operations.h"
+#include "core/fileio/regular_file.h"
+#include "core/fileio/safe_replace.h"
 
 namespace tunarium::commands {
 namespace {
@@ -42,7 +46,7 @@ bool SaveCatalog(CatalogFileContext& context, const std::string& path) {
     ui.setStatus(app::Message(app::kMsgSaving));
     app::ScopedBusyCursor busy(ui);
 
-    if (catalog::isReadOnlyForUser(path)) {
+    if (fileio::isReadOnlyForUser(path)) {
         showError(ui, joined(app::Message(app::kMsgRemoveReadOnly), path));
         return false;
     }
@@ -56,14 +60,15 @@ bool SaveCatalog(CatalogFileContext& context, const std::string& path) {
         showError(ui, cannotWriteTarget);
         return false;
     }
-    switch (catalog::replaceFileContents(path, container, context.systemCalls)) {
-        case catalog::ReplaceResult::SideFileFailed:
+    switch (fileio::replaceFileContents(path, container, context.systemCalls).result) {
+        case fileio::ReplaceResult::SideFileFailed:
             showError(ui, app::Message(app::kMsgUnableToWriteToDisk));
             return false;
-        case catalog::ReplaceResult::RenameFailed:
+        case fileio::ReplaceResult::RenameFailed:
+        case fileio::ReplaceResult::TargetExists:
             showError(ui, cannotWriteTarget);
             return false;
-        case catalog::ReplaceResult::Replaced:
+        case fileio::ReplaceResult::Replaced:
             break;
     }
     context.session.currentFileName = path;
@@ -74,10 +79,10 @@ bool SaveCatalog(CatalogFileContext& context, const std::string& path) {
 }
 
 bool ImportSonghoardCatalog(CatalogFileContext& context, const std::string& path) {
-    const auto bytes = catalog::readFileBytes(path);
-    if (!bytes)
+    const fileio::FileContent content = fileio::readRegularFile(path, SIZE_MAX);
+    if (!content)
         return false;
-    auto result = catalog::ReadCatalogText(*bytes, catalog::LineLayout::Songhoard);
+    auto result = catalog::ReadCatalogText(content.bytes, catalog::LineLayout::Songhoard);
     if (!result.ok())
         return false;
     context.session.catalog.swap(result.catalog);
@@ -94,9 +99,9 @@ bool LoadCatalog(CatalogFileContext& context, const std::string& path) {
 
     std::string text;
     bool isContainer = false;
-    if (auto bytes = catalog::readFileBytes(path)) {
+    if (const fileio::FileContent content = fileio::readRegularFile(path, SIZE_MAX)) {
         try {
-            text = container::DecompressContainer(*bytes, path);
+            text = container::DecompressContainer(content.bytes, path);
             isContainer = true;
         } catch (const container::ELzrw1Exception&) {
             // Not a catalog file (or a damaged one): offer the old format below.
@@ -109,7 +114,8 @@ bool LoadCatalog(CatalogFileContext& context, const std::string& path) {
             return false;
         }
         if (!ImportSonghoardCatalog(context, path)) {
-            showError(ui, app::Message(app::kMsgUnableToOpenFile));
+            // The file is named: the question before it may have come without a dialog.
+            showError(ui, joined(app::Message(app::kMsgUnableToOpenFile), "\r\n", path));
             return false;
         }
         finishLoad(context, path, true);

@@ -5,8 +5,8 @@
 
 #include "core/app/refresh.h"
 #include "core/app/session.h"
-#include "core/catalog/file_access.h"
 #include "core/commands/user_interaction.h"
+#include "core/fileio/system_calls.h"
 
 namespace tunarium::commands {
 
@@ -17,7 +17,7 @@ struct CatalogFileContext {
     UserInteraction& ui;
     app::Refresher& refresher;
     // The system calls used to replace the catalog file (tests inject failures here).
-    const catalog::FileSystemCalls& systemCalls = catalog::FileSystemCalls::posix();
+    const fileio::SystemCalls& systemCalls = fileio::SystemCalls::posix();
 };
 
 // Writes the catalog to `path` as a container around its catalog text. The file is replaced
@@ -29,7 +29,7 @@ bool SaveCatalog(CatalogFileContext& context, const std::string& path);
 // Replaces the catalog by the content of the catalog file at `path`, or, when it is no
 // catalog file and the user agrees, by an old Songhoard catalog read from it. Returns true when
 // the catalog was replaced. A missing file returns false without a word; any other failure is
-// shown to the user and leaves the catalog as it was.
+// shown to the user (an import that fails names the file) and leaves the catalog as it was.
 bool LoadCatalog(CatalogFileContext& context, const std::string& path);
 
 // Replaces the catalog by the Songhoard catalog at `path` (plain text, the old field order).

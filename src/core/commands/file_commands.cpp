@@ -131,12 +131,20 @@ std::optional<std::string> catalogPathOfArgument(const std::string& argument,
     return path + argument;
 }
 
+std::string missingCatalogText(const std::string& path) {
+    return "Unable to find file : " + path;
+}
+
 StartupCatalog StartupOpening(CatalogFileContext& context, const StartupOpeningInput& input) {
     StartupCatalog opened = StartupCatalog::NewCatalog;
-    const auto argumentPath =
-        input.arguments.empty()
-            ? std::nullopt
-            : catalogPathOfArgument(input.arguments.front(), input.currentDirectory);
+    auto argumentPath = input.arguments.empty() ? std::nullopt
+                                                : catalogPathOfArgument(input.arguments.front(),
+                                                                        input.currentDirectory);
+    // A catalog the user named that is not there is said so, rather than silently replaced.
+    if (argumentPath && !isExistingFile(*argumentPath)) {
+        context.ui.inform(app::MessageKind::Error, missingCatalogText(*argumentPath));
+        argumentPath.reset();
+    }
     if (argumentPath && LoadCatalog(context, *argumentPath)) {
         showOpenedCatalog(context, input);
         opened = StartupCatalog::Argument;

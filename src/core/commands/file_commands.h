@@ -49,9 +49,13 @@ struct StartupOpeningInput {
 
 // The first argument when it names a catalog file (its last three characters are "tdb" in any
 // letter case), a bare name taken from the current directory; else the default catalog when
-// OpenDefault asks for it; else a new catalog. An opened catalog is refreshed once more with
-// every switch off and its first grid row marked. An empty catalog ends up unmodified.
+// OpenDefault asks for it; else a new catalog. A named catalog that does not exist is reported
+// (missingCatalogText) before the others are tried. An opened catalog is refreshed once more
+// with every switch off and its first grid row marked. An empty catalog ends up unmodified.
 StartupCatalog StartupOpening(CatalogFileContext& context, const StartupOpeningInput& input);
+
+// "Unable to find file : " and the path of a catalog named on the command line.
+std::string missingCatalogText(const std::string& path);
 
 // The argument as a catalog path: nothing unless it ends in "tdb" in any letter case; a name
 // without a folder part gets `currentDirectory` in front.

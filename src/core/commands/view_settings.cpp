@@ -15,23 +15,26 @@ constexpr std::size_t gridColumn(std::size_t stored) {
 }  // namespace
 
 void applySettingsToView(const settings::Settings& settings, views::MainView& view) {
-    views::ViewOptions& options = view.options();
+    views::ViewSettings applied = view.viewSettings();
+    views::ViewOptions& options = applied.options;
     options.showOnlyAvailable = settings.ShowOnlyAvailable == FileCheckMode::ShowOnlyAvailable;
     options.differentIcons = settings.ShowOnlyAvailable == FileCheckMode::DifferentIcons;
     options.autoSort = settings.AutoSort;
     options.showDetails = settings.ShowDetails;
     options.autoCd = settings.AutoCd;
 
-    views::ColumnLayout& columns = view.columns();
+    views::ColumnLayout& columns = applied.columns;
     for (std::size_t i = 0; i < settings::kStoredColumnCount; ++i) {
         columns.widths[gridColumn(i)] = settings.ColumnWidth[i];
         columns.visible[gridColumn(i)] = settings.ColumnVisible[i];
     }
-    view.grid().setSortColumn(settings.SortColumn);
+    applied.sortColumn = settings.SortColumn;
+    view.applyViewSettings(applied);
 }
 
 void storeViewInSettings(const views::MainView& view, settings::Settings& settings) {
-    const views::ViewOptions& options = view.options();
+    const views::ViewSettings stored = view.viewSettings();
+    const views::ViewOptions& options = stored.options;
     settings.ShowOnlyAvailable = options.showOnlyAvailable ? FileCheckMode::ShowOnlyAvailable
                                  : options.differentIcons  ? FileCheckMode::DifferentIcons
                                                            : FileCheckMode::None;
@@ -39,12 +42,12 @@ void storeViewInSettings(const views::MainView& view, settings::Settings& settin
     settings.ShowDetails = options.showDetails;
     settings.AutoCd = options.autoCd;
 
-    const views::ColumnLayout& columns = view.columns();
+    const views::ColumnLayout& columns = stored.columns;
     for (std::size_t i = 0; i < settings::kStoredColumnCount; ++i) {
         settings.ColumnWidth[i] = columns.widths[gridColumn(i)];
         settings.ColumnVisible[i] = columns.visible[gridColumn(i)];
     }
-    settings.SortColumn = view.grid().sortColumn();
+    settings.SortColumn = stored.sortColumn;
 }
 
 settings::PreferencesApplied OptionsConfirmed(const settings::Preferences& preferences,

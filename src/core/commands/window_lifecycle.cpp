@@ -1,5 +1,6 @@
 #include "core/commands/window_lifecycle.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tunarium::commands {
@@ -13,6 +14,19 @@ settings::ReadStatus readStartupConfiguration(UserInteraction& ui,
                                                  configurationFile.string() +
                                                  "\nThe default settings are used.");
     return status;
+}
+
+void fitFirstStartLayout(settings::ReadStatus status, const FirstStartMeasures& measures,
+                         settings::Settings& settings) {
+    if (status == settings::ReadStatus::Read)
+        return;
+    if (measures.captionWidth && measures.cellWidth) {
+        const auto widths = views::fittedColumnWidths(measures.captionWidth, measures.cellWidth);
+        // Stored column i is grid column i + 1.
+        for (std::size_t i = 0; i < settings::kStoredColumnCount; ++i)
+            settings.ColumnWidth[i] = widths[i + 1];
+    }
+    settings.PanelTree = std::max(settings.PanelTree, measures.treeHeight);
 }
 
 StartupOpeningInput startupOpeningInput(const settings::Settings& settings,

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/commands/catalog_file_commands.h"
 #include "core/commands/file_commands.h"
 #include "core/settings/configuration_file.h"
 #include "core/settings/settings.h"
+#include "core/views/columns.h"
 
 namespace tunarium::commands {
 
@@ -19,6 +21,19 @@ namespace tunarium::commands {
 settings::ReadStatus readStartupConfiguration(UserInteraction& ui,
                                               const std::filesystem::path& configurationFile,
                                               settings::Settings& settings);
+
+// The user's font and tree as a first start measures them.
+struct FirstStartMeasures {
+    views::TextWidth captionWidth;  // a header caption with the room for the sort mark
+    views::TextWidth cellWidth;     // a cell's text with its margins
+    int treeHeight = 0;             // the tree showing its eight categories, frame included
+};
+
+// A start that read no configuration (none yet, or an unreadable one) fits the design layout
+// to the user's font: every column wide enough for its caption and a typical value, the tree
+// tall enough for its eight categories. Widths and sizes a configuration gave stay as stored.
+void fitFirstStartLayout(settings::ReadStatus status, const FirstStartMeasures& measures,
+                         settings::Settings& settings);
 
 // The start-up opening input filled from the settings' OpenDefault and DefaultDatabase.
 StartupOpeningInput startupOpeningInput(const settings::Settings& settings,

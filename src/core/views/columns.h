@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,15 @@ struct ColumnLayout {
 
     friend bool operator==(const ColumnLayout&, const ColumnLayout&) = default;
 };
+
+// Widths in pixels of texts in the user's font, margins included.
+using TextWidth = std::function<int(std::string_view)>;
+
+// The design widths made wide enough for the user's font: each column of 1 to 12 at least as
+// wide as its caption (`captionWidth`, in the header) and a typical value of it (`cellWidth`).
+// Columns 0 and 13 keep their widths.
+std::array<int, kColumnCount> fittedColumnWidths(const TextWidth& captionWidth,
+                                                 const TextWidth& cellWidth);
 
 // Top-level tree categories by position, with their image numbers (position + 1).
 enum class Category : int {

@@ -14,11 +14,23 @@ std::string_view trimSpaces(std::string_view s) {
     return s;
 }
 
+// An empty grid has no current record: the panel keeps its captions and shows no value and
+// no cover.
+bool clearDetails(DetailsPanel& panel) {
+    bool changed = !panel.coverShown.empty();
+    panel.coverShown.clear();
+    for (auto& [caption, value] : panel.rows) {
+        changed = changed || !value.empty();
+        value.clear();
+    }
+    return changed;
+}
+
 }  // namespace
 
 bool FillDetails(DetailsPanel& panel, const Grid& grid, int row, const FileExists& fileExists) {
     if (grid.GridIsEmpty())
-        return false;
+        return clearDetails(panel);
     const std::int64_t index = grid.RecordOfRow(row);
     // A row that names no record (the header) shows empty values rather than failing.
     const catalog::Record empty;

@@ -23,8 +23,8 @@ struct DetailsPanel {
 
 using FileExists = std::function<bool(const std::string&)>;
 
-// Fills the active tab from the record of `row`; nothing when the grid is empty. Returns
-// whether anything in the panel changed.
+// Fills the active tab from the record of `row`; an empty grid empties the panel, so it
+// never shows a record the grid does not. Returns whether anything in the panel changed.
 bool FillDetails(DetailsPanel& panel, const Grid& grid, int row, const FileExists& fileExists);
 
 }  // namespace tunarium::views

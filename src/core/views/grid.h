@@ -1,5 +1,6 @@
 // The main grid's state: one row per matching record (a record index, no copied texts),
-// the header row 0, per-row selected marks, the current and top rows, and the sort state.
+// the header row 0, per-row selected marks with the anchor of mark ranges, the current and
+// top rows, and the sort state.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,10 @@ public:
     int markedCount() const { return markedCount_; }
     std::vector<int> markedRows() const;
 
+    // The row a Shift range of marks reaches from; 0 when none.
+    int markAnchor() const { return markAnchor_; }
+    void setMarkAnchor(int row) { markAnchor_ = row; }
+
     int currentRow() const { return currentRow_; }
     int topRow() const { return topRow_; }
     void setCurrentRow(int row) { currentRow_ = row; }
@@ -53,17 +58,22 @@ public:
     const std::vector<std::uint32_t>& records() const { return records_; }
     const catalog::Catalog& catalog() const { return *catalog_; }
 
-    // Used by the grid builder and the sort: replace the rows, keeping marks by position when
-    // the row count stays (marks beyond the new count are dropped); reorder rows with marks.
-    void assignRows(std::vector<std::uint32_t> records);
+    // Used by the grid builder: replaces the rows. When the new rows show the same records as
+    // before, in any order, the marks, the anchor and the current row follow their records and
+    // true is returned; otherwise every mark and the anchor go (the current row is the
+    // caller's), so no mark can land on a record the user did not choose.
+    bool assignRows(std::vector<std::uint32_t> records);
     void setVisible(bool visible) { visible_ = visible; }
-    void permute(const std::vector<std::uint32_t>& order);  // new row k+1 = old row order[k]+1
+    // Reorders the rows (new row k+1 = old row order[k]+1); the marks, the anchor and the
+    // current row move with their rows.
+    void permute(const std::vector<std::uint32_t>& order);
 
 private:
     const catalog::Catalog* catalog_;
     std::vector<std::uint32_t> records_;
     std::vector<std::uint8_t> marks_;  // parallel to records_
     int markedCount_ = 0;
+    int markAnchor_ = 0;
     int currentRow_ = 1;
     int topRow_ = 1;
     bool visible_ = true;

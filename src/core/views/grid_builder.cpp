@@ -129,7 +129,6 @@ GridBuildResult buildGrid(Grid& grid, ViewFilter& lastFilter, const GridBuildInp
 
     const int notedCurrent = grid.currentRow();
     const int notedTop = grid.topRow();
-    const int notedRowCount = grid.rowCount();
 
     ViewFilter filter{input.findColumn, input.findText, input.onlyAvailable, node.image, node.text};
     if (filter.findText.empty())
@@ -188,28 +187,27 @@ GridBuildResult buildGrid(Grid& grid, ViewFilter& lastFilter, const GridBuildInp
     // A filter that matches nothing leaves no row behind: a hidden grid offers no row and
     // no selected mark to any command.
     grid.setVisible(!rows.empty());
-    grid.assignRows(std::move(rows));
+    // Marks stay only with the records they were given to: a refill showing the same records
+    // keeps them (and the current row) with their records, any other refill clears them.
+    const bool sameRecords = grid.assignRows(std::move(rows));
 
     if (node.image == categoryImage(Category::MostPlayed)) {
         grid.setSortColumn(kCountColumn);
         grid.setSortDescending(true);
-        grid.clearMarks();
         sortGrid(grid);
     }
-    if (grid.rowCount() > 2 && input.autoSort) {
-        grid.clearMarks();
+    if (grid.rowCount() > 2 && input.autoSort)
         sortGrid(grid);
-    }
 
-    if (notedCurrent < grid.rowCount() - 1) {
-        grid.setCurrentRow(notedCurrent);
-        grid.setTopRow(notedTop);
-    } else {
-        grid.setCurrentRow(1);
-        grid.setTopRow(1);
+    if (!sameRecords) {
+        if (notedCurrent < grid.rowCount() - 1) {
+            grid.setCurrentRow(notedCurrent);
+            grid.setTopRow(notedTop);
+        } else {
+            grid.setCurrentRow(1);
+            grid.setTopRow(1);
+        }
     }
-    if (grid.rowCount() != notedRowCount)
-        grid.clearMarks();
 
     lastFilter = std::move(filter);
     return GridBuildResult::Filled;

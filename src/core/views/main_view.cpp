@@ -20,6 +20,7 @@ void ViewChanges::merge(const ViewChanges& o) {
     sortMenu |= o.sortMenu;
     columns |= o.columns;
     options |= o.options;
+    find |= o.find;
 }
 
 namespace {
@@ -41,6 +42,18 @@ private:
     app::Interaction& ui_;
 };
 
+// Gathers what a handler changes into one notice: the notices wait while it is held.
+class Hold {
+public:
+    explicit Hold(int& count) : count_(count) { ++count_; }
+    ~Hold() { --count_; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    int& count_;
+};
+
 }  // namespace
 
 MainView::MainView(app::Session& session, app::Interaction& ui)
@@ -56,7 +69,7 @@ void MainView::note(const ViewChanges& c) {
 }
 
 void MainView::flush() {
-    if (depth_ > 0 || !pending_.any())
+    if (depth_ > 0 || holding_ > 0 || !pending_.any())
         return;
     const ViewChanges changes = pending_;
     pending_ = {};
@@ -114,8 +127,12 @@ void MainView::runGridBuilder(bool force) {
     input.onlyAvailable = options_.showOnlyAvailable;
     input.force = force;
     input.autoSort = options_.autoSort;
-    if (buildGrid(grid_, lastFilter_, input, session_.playlistNames) == GridBuildResult::Skipped)
+    if (buildGrid(grid_, lastFilter_, input, session_.playlistNames) == GridBuildResult::Skipped) {
+        // A catalog emptied (New) leaves the rows alone; the panel must not keep a record.
+        if (grid_.GridIsEmpty())
+            fillDetails(grid_.currentRow());
         return;
+    }
     note({.grid = true, .selection = true, .sortMenu = true, .columns = true});
     fillDetails(grid_.currentRow());
 }
@@ -168,27 +185,51 @@ void MainView::TreeMainMouseDown(const TreePath& pressed) {
         flush();
 }
 
-void MainView::TreeMainKeyDown() {
+void MainView::TreeMainKeyDown(const TreePath& selected) {
+    if (!selected.empty() && selected != tree_.selectedPath()) {
+        tree_.select(selected);
+        note({.tree = true});
+    }
     if (tree_.verifica())
         refresh(app::kRefreshNone);
-}
-
-void MainView::selectTreeNode(const TreePath& path) {
-    tree_.select(path);
-    note({.tree = true});
-    flush();
+    else
+        flush();
 }
 
 // --- find box ---
 
+std::string MainView::findPlaceholder() const {
+    return findColumn_ == 0 ? "Choose a column to find in" : "Text to find";
+}
+
 void MainView::ComboFindChange(int line) {
     findColumn_ = line;
+    note({.find = true});
     refresh(app::kRefreshNone);
 }
 
 void MainView::EditFindChange(std::string_view text) {
     findText_ = text;
+    note({.find = true});
     refresh(app::kRefreshNone);
+}
+
+// --- settings ---
+
+ViewSettings MainView::viewSettings() const {
+    return ViewSettings{options_, columns_, grid_.sortColumn()};
+}
+
+void MainView::applyViewSettings(const ViewSettings& settings) {
+    options_ = settings.options;
+    for (int c = 1; c <= 12; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        columns_.widths[i] = settings.columns.widths[i];
+        columns_.visible[i] = settings.columns.visible[i];
+    }
+    grid_.setSortColumn(settings.sortColumn);
+    note({.sortMenu = true, .columns = true, .options = true});
+    flush();
 }
 
 // --- "View" menu ---
@@ -256,6 +297,12 @@ bool MainView::headerClick(int column, int offsetInColumn, int columnWidth) {
     return true;
 }
 
+SortIndicator MainView::sortIndicator() const {
+    if (sortMenuChecked_ == 0)
+        return {};
+    return {sortMenuChecked_, grid_.sortColumn() == sortMenuChecked_ && grid_.sortDescending()};
+}
+
 void MainView::GridMainClickSort(int column) {
     sortMenuChecked_ = column >= 1 && column <= 12 ? column : 0;
     note({.sortMenu = true});
@@ -288,10 +335,52 @@ void MainView::GridMainRightClickCell(int row) {
     updateSummary();
 }
 
+void MainView::markedByUser() {
+    // One notice for the marks, the current row, the details, the summary and the enabling.
+    {
+        const Hold hold(holding_);
+        note({.gridPosition = true, .selection = true});
+        fillDetails(grid_.currentRow());
+        GridMainClick();
+    }
+    flush();
+}
+
+void MainView::pressRow(int row, MarkKeys keys) {
+    if (marking_.press(grid_, row, keys))
+        markedByUser();
+}
+
+void MainView::dragToRow(int row) {
+    if (marking_.dragTo(grid_, row)) {
+        note({.gridPosition = true, .selection = true});
+        fillDetails(grid_.currentRow());
+    }
+}
+
+void MainView::releaseRow() {
+    if (marking_.release(grid_))
+        GridMainClick();
+}
+
+void MainView::moveToRow(int row, MarkKeys keys) {
+    if (marking_.keyMove(grid_, row, keys))
+        markedByUser();
+}
+
+void MainView::markRow(int row) {
+    grid_.setMark(row, true);
+    GridMainClick();
+}
+
 void MainView::GridMainClick() {
-    note({.selection = true});
-    updateSummary();
-    updateEnabling();
+    {
+        const Hold hold(holding_);
+        note({.selection = true});
+        updateSummary();
+        updateEnabling();
+    }
+    flush();
 }
 
 void MainView::GridMainSelectCell(int row) {

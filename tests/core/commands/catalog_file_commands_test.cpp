@@ -195,7 +195,8 @@ TEST_F(CatalogFileTest, FailedImportReportsAndKeepsTheCatalog) {
     EXPECT_FALSE(LoadCatalog(context, file("bad.txt")));
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].kind, app::MessageKind::Error);
-    EXPECT_EQ(ui.messages[1].text, "Unable to open file. It's invalid or it's corrupted.");
+    EXPECT_EQ(ui.messages[1].text,
+              "Unable to open file. It's invalid or it's corrupted.\r\n" + file("bad.txt"));
     expectUnchanged();
 }
 
@@ -224,7 +225,7 @@ TEST_F(CatalogFileTest, ReadOnlyTargetIsLeftAlone) {
 }
 
 TEST_F(CatalogFileTest, FailingSystemCallLeavesTheOldFileAndNoSideFile) {
-    using catalog::FileSystemCalls;
+    using FileSystemCalls = fileio::SystemCalls;
     FileSystemCalls failOpen = FileSystemCalls::posix();
     failOpen.open = [](const char*, int, mode_t) -> int {
         errno = EACCES;

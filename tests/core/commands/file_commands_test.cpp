@@ -284,6 +284,7 @@ TEST_F(StartupOpeningTest, OpensTheArgumentThenTheDefaultCatalogThenANewOne) {
         bool openDefault;
         StartupCatalog expected;
         const char* firstArtist;  // nullptr: an empty catalog
+        std::vector<std::string> messages{};
     };
     const std::string bare = "argument.TDB";
     const std::string tdbx = writeCatalogFile("other.tdbx", {"Tdbx"});
@@ -303,11 +304,18 @@ TEST_F(StartupOpeningTest, OpensTheArgumentThenTheDefaultCatalogThenANewOne) {
          true,
          StartupCatalog::DefaultCatalog,
          "FromDefault"},
-        {"missing argument falls back",
+        {"missing argument is reported and falls back",
          {file("missing.tdb")},
          true,
          StartupCatalog::DefaultCatalog,
-         "FromDefault"},
+         "FromDefault",
+         {"Unable to find file : " + file("missing.tdb")}},
+        {"missing argument, default off",
+         {file("missing.tdb")},
+         false,
+         StartupCatalog::NewCatalog,
+         nullptr,
+         {"Unable to find file : " + file("missing.tdb")}},
         {"no argument, default on", {}, true, StartupCatalog::DefaultCatalog, "FromDefault"},
         {"no argument, default off", {}, false, StartupCatalog::NewCatalog, nullptr},
         {".tdbx, default off", {tdbx}, false, StartupCatalog::NewCatalog, nullptr},
@@ -337,7 +345,12 @@ TEST_F(StartupOpeningTest, OpensTheArgumentThenTheDefaultCatalogThenANewOne) {
                       (std::vector<app::RefreshSwitches>{app::kRefreshAll, app::kRefreshNone}));
         }
         EXPECT_FALSE(fresh.modified);
-        EXPECT_TRUE(freshUi.messages.empty());
+        std::vector<std::string> texts;
+        for (const auto& m : freshUi.messages) {
+            EXPECT_EQ(m.kind, app::MessageKind::Error);
+            texts.push_back(m.text);
+        }
+        EXPECT_EQ(texts, c.messages);
     }
 }
 
@@ -347,6 +360,9 @@ TEST_F(StartupOpeningTest, BareNamesAreLookedForInTheCurrentDirectory) {
     in.currentDirectory = (dir / "elsewhere").string();
 
     EXPECT_EQ(StartupOpening(context, in), StartupCatalog::NewCatalog);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Unable to find file : " + (dir / "elsewhere" / "argument.TDB").string());
 }
 
 TEST_F(StartupOpeningTest, AnEmptyImportedCatalogEndsUpUnmodified) {

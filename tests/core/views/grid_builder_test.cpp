@@ -23,8 +23,10 @@ class GridBuilderTest : public ::testing::Test {
 protected:
     // Builds with the given node and find box; returns the record indexes of the rows.
     std::vector<std::uint32_t> build(NodeRef node, int findColumn = 0, std::string text = "",
-                                     bool onlyAvailable = false, bool force = true) {
+                                     bool onlyAvailable = false, bool force = true,
+                                     bool autoSort = false) {
         GridBuildInput input;
+        input.autoSort = autoSort;
         input.node = std::move(node);
         input.findColumn = findColumn;
         input.findText = std::move(text);
@@ -168,7 +170,7 @@ TEST_F(GridBuilderTest, OnlyAvailableWithNothingAvailableHidesTheGridAndSkipsPla
     EXPECT_TRUE(grid.visible());
 }
 
-TEST_F(GridBuilderTest, MarksStayByPositionWhenTheRowCountStaysAndCurrentRowIsRestored) {
+TEST_F(GridBuilderTest, MarksStayOnlyWithTheirRecordsAndCurrentRowIsRestored) {
     fill(catalog, {{.artist = "A", .title = "1"},
                    {.artist = "A", .title = "2"},
                    {.artist = "B", .title = "3"},
@@ -182,16 +184,33 @@ TEST_F(GridBuilderTest, MarksStayByPositionWhenTheRowCountStaysAndCurrentRowIsRe
     grid.setMark(1, true);
     grid.setCurrentRow(1);
 
-    // Same number of rows, other records: the mark stays on row 1.
+    // Same number of rows, other records: the mark must not land on record 1.
     fill(catalog, {{.artist = "A", .title = "1"},
                    {.artist = "C", .title = "2"},
                    {.artist = "C", .title = "3"}});
     EXPECT_EQ(build(child(images::kArtist, "C")), (std::vector<std::uint32_t>{1, 2}));
-    EXPECT_TRUE(grid.isMarked(1));
+    EXPECT_EQ(grid.markedCount(), 0);
+
+    // The same records again, forced: the marks stay with them.
+    grid.setMark(2, true);
+    EXPECT_EQ(build(child(images::kArtist, "C")), (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_EQ(grid.markedRows(), std::vector<int>{2});
 
     // Another row count clears every mark.
     EXPECT_EQ(build(category(Category::ShowAll)).size(), 3u);
     EXPECT_EQ(grid.markedCount(), 0);
+}
+
+TEST_F(GridBuilderTest, AutoSortKeepsTheMarksOfTheSameRecords) {
+    fill(catalog, {{.artist = "C"}, {.artist = "A"}, {.artist = "B"}});
+    build(category(Category::ShowAll), 0, "", false, false, true);
+    EXPECT_EQ(grid.records(), (std::vector<std::uint32_t>{1, 2, 0}));
+    grid.setMark(3, true);  // C
+    grid.setCurrentRow(3);
+    build(category(Category::ShowAll), 0, "", false, true, true);
+    EXPECT_EQ(grid.records(), (std::vector<std::uint32_t>{1, 2, 0}));
+    EXPECT_EQ(grid.markedRows(), std::vector<int>{3});
+    EXPECT_EQ(grid.currentRow(), 3);
 }
 
 }  // namespace

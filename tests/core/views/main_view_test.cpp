@@ -122,11 +122,57 @@ TEST_F(MainViewTest, PressingACategoryWithChildrenKeepsTheGrid) {
     EXPECT_EQ(view.grid().dataRowCount(), 1);
     view.TreeMainMouseDown(*view.tree().find({"Artists"}));
     EXPECT_EQ(view.grid().dataRowCount(), 1);
-    view.TreeMainKeyDown();
+    view.TreeMainKeyDown(view.tree().selectedPath());  // a key that moves nothing
     EXPECT_EQ(view.grid().dataRowCount(), 1);
     view.TreeMainMouseDown(*view.tree().find({"Genres"}));  // no children: refills
     EXPECT_EQ(view.grid().dataRowCount(), 0);
     EXPECT_FALSE(view.grid().visible());
+}
+
+TEST_F(MainViewTest, ATreeKeyRefillsForTheNodeItMovedTo) {
+    open({{.year = "1961"}, {.year = "1964"}, {.year = "1964"}});
+    view.TreeMainMouseDown(*view.tree().find({"Years", "1961"}));
+    EXPECT_EQ(view.grid().records(), std::vector<std::uint32_t>{0});
+    view.TreeMainKeyDown(*view.tree().find({"Years", "1964"}));  // Down
+    EXPECT_EQ(view.tree().selectedNode()->text, "1964");
+    EXPECT_EQ(view.grid().records(), (std::vector<std::uint32_t>{1, 2}));
+    // Up onto the category: verifica says no, the grid keeps the rows of 1964.
+    view.TreeMainKeyDown(*view.tree().find({"Years"}));
+    EXPECT_EQ(view.tree().selectedNode()->text, "Years");
+    EXPECT_EQ(view.grid().records(), (std::vector<std::uint32_t>{1, 2}));
+    view.TreeMainKeyDown(*view.tree().find({"Show All"}));
+    EXPECT_EQ(view.grid().dataRowCount(), 3);
+}
+
+TEST_F(MainViewTest, FindBoxSaysWhenItCannotFind) {
+    EXPECT_EQ(view.findPlaceholder(), "Choose a column to find in");
+    open({{.title = "a"}});
+    listener.calls.clear();
+    view.ComboFindChange(3);
+    EXPECT_EQ(view.findPlaceholder(), "Text to find");
+    ASSERT_FALSE(listener.calls.empty());
+    EXPECT_TRUE(listener.calls.back().find);
+}
+
+TEST_F(MainViewTest, ViewSettingsTakeColumnsOneToTwelveOnly) {
+    ViewSettings s = view.viewSettings();
+    s.columns.widths[0] = 99;
+    s.columns.widths[5] = 77;
+    s.columns.visible[13] = true;
+    s.columns.visible[4] = false;
+    s.options.autoCd = false;
+    s.sortColumn = 7;
+    listener.calls.clear();
+    view.applyViewSettings(s);
+    EXPECT_EQ(view.columns().widths[0], 20);
+    EXPECT_EQ(view.columns().widths[5], 77);
+    EXPECT_FALSE(view.columns().visible[13]);
+    EXPECT_FALSE(view.columns().visible[4]);
+    EXPECT_FALSE(view.options().autoCd);
+    EXPECT_EQ(view.grid().sortColumn(), 7);
+    ASSERT_EQ(listener.calls.size(), 1u);
+    EXPECT_TRUE(listener.calls[0].columns);
+    EXPECT_TRUE(listener.calls[0].options);
 }
 
 TEST_F(MainViewTest, ViewOptionsTickOneAndRefreshTheTreeAndGrid) {
@@ -147,22 +193,103 @@ TEST_F(MainViewTest, SortCommandsKeepTheMenuCheckMarkAndTheSelection) {
     open({{.artist = "C", .title = "x"},
           {.artist = "A", .title = "z"},
           {.artist = "B", .title = "y"}});
-    view.grid().setMark(1, true);
+    view.markRow(1);
     view.ActionDoSortExecute("&1. Artist");
     EXPECT_EQ(view.sortMenuChecked(), 1);
+    EXPECT_EQ(view.sortIndicator(), (SortIndicator{1, false}));
     EXPECT_EQ(view.grid().records(), (std::vector<std::uint32_t>{1, 2, 0}));
     EXPECT_TRUE(view.grid().isMarked(3));
 
-    view.grid().setSortColumn(3);
-    EXPECT_TRUE(view.headerClick(3, 50, 150));  // Title, ascending already: descending now
-    EXPECT_TRUE(view.grid().sortDescending());
+    EXPECT_TRUE(view.headerClick(3, 50, 150));  // Title, not the sort column: ascending
+    EXPECT_FALSE(view.grid().sortDescending());
     EXPECT_EQ(view.sortMenuChecked(), 3);
+    EXPECT_EQ(view.grid().records(), (std::vector<std::uint32_t>{0, 2, 1}));
+    EXPECT_TRUE(view.headerClick(3, 50, 150));  // the sort column again: descending
+    EXPECT_TRUE(view.grid().sortDescending());
+    EXPECT_EQ(view.sortIndicator(), (SortIndicator{3, true}));
     EXPECT_EQ(view.grid().records(), (std::vector<std::uint32_t>{1, 2, 0}));
     EXPECT_FALSE(view.headerClick(3, 2, 150));
 
     view.MenuAutoSortClick();  // ticked: sorts at once and on every refill
     view.EditFindChange("x");  // "Show All" in the chooser: no refill
     EXPECT_TRUE(view.options().autoSort);
+}
+
+TEST_F(MainViewTest, TheHeaderShowsTheCheckedColumnEvenWhenMostPlayedSortedByCount) {
+    open({{.artist = "A", .count = "        3"}, {.artist = "B", .count = "        9"}});
+    view.ActionDoSortExecute("2. Album");
+    view.TreeMainMouseDown(*view.tree().find({"Most Played"}));
+    EXPECT_EQ(view.grid().sortColumn(), kCountColumn);
+    EXPECT_EQ(view.sortMenuChecked(), 2);
+    EXPECT_EQ(view.sortIndicator(), (SortIndicator{2, false}));
+    view.GridMainClickSort(0);
+    EXPECT_EQ(view.sortIndicator(), SortIndicator{});
+}
+
+TEST_F(MainViewTest, TheCurrentRowAndTheDetailsFollowTheRecordThroughASort) {
+    open({{.artist = "C", .title = "x"},
+          {.artist = "A", .title = "z"},
+          {.artist = "B", .title = "y"}});
+    view.GridMainSelectCell(1);  // artist C
+    view.ActionDoSortExecute("1. Artist");
+    EXPECT_EQ(view.grid().currentRow(), 3);
+    EXPECT_EQ(view.details().rows[0].second, "C");
+    view.headerClick(1, 50, 150);  // descending: C first
+    EXPECT_EQ(view.grid().currentRow(), 1);
+    EXPECT_EQ(view.details().rows[0].second, "C");
+    view.MenuAutoSortClick();
+    view.ActionDoSortExecute("3. Title");
+    EXPECT_EQ(view.grid().currentRow(), 1);
+    EXPECT_EQ(view.details().rows[0].second, "C");
+}
+
+TEST_F(MainViewTest, TheDetailsEmptyWhenTheGridHasNoRecordToShow) {
+    open({{.artist = "A", .title = "x"}, {.artist = "B", .title = "y"}});
+    EXPECT_EQ(view.details().rows[0].second, "A");
+    view.ComboFindChange(3);
+    view.EditFindChange("nothing like it");
+    EXPECT_EQ(view.details().rows[0], (std::pair<std::string, std::string>{"Artist", ""}));
+    view.EditFindChange("y");
+    EXPECT_EQ(view.details().rows[0].second, "B");
+
+    // New: the catalog empties, the rows stay unrefilled, the panel shows no record.
+    session.catalog.clear();
+    view.refresh(app::kRefreshViews);
+    EXPECT_EQ(view.details().rows[0].second, "");
+    EXPECT_EQ(view.details().rows[2].second, "");
+}
+
+TEST_F(MainViewTest, ARefillWithOtherRecordsClearsTheMarks) {
+    open({{.artist = "A", .title = "1"},
+          {.artist = "A", .title = "2"},
+          {.artist = "B", .title = "3"},
+          {.artist = "B", .title = "4"}});
+    view.TreeMainMouseDown(*view.tree().find({"Artists", "A"}));
+    view.markRow(1);
+    // Artist B gives as many rows, all of other records: no mark may stay.
+    view.TreeMainMouseDown(*view.tree().find({"Artists", "B"}));
+    EXPECT_EQ(view.grid().records(), (std::vector<std::uint32_t>{2, 3}));
+    EXPECT_EQ(view.grid().markedCount(), 0);
+    EXPECT_EQ(view.summary(), "Selected : 0 \nTime : 00:00:00 ");
+    EXPECT_TRUE(view.recordsActedOn(ActOn::MarkedRows).empty());
+}
+
+TEST_F(MainViewTest, ARefillWithTheSameRecordsKeepsTheMarksWithTheirRecords) {
+    open({{.artist = "C", .title = "x", .count = "        0"},
+          {.artist = "A", .title = "z", .count = "        0"},
+          {.artist = "B", .title = "y", .count = "        0"}});
+    view.ActionDoSortExecute("1. Artist");  // A, B, C
+    view.markRow(1);                        // A
+    view.GridMainSelectCell(2);             // B current
+    // A counter changed and the grid is refilled, as after Play: the rows come back in
+    // record order, the mark and the current row with their records.
+    session.catalog[1].set(catalog::Field::Count, "        1");
+    view.refresh({.forceGridRefill = true});
+    EXPECT_EQ(view.grid().records(), (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(view.grid().markedRows(), std::vector<int>{2});
+    EXPECT_EQ(view.recordsActedOn(ActOn::MarkedRows), std::vector<std::size_t>{1});
+    EXPECT_EQ(view.grid().currentRow(), 3);
+    EXPECT_EQ(view.details().rows[0].second, "B");
 }
 
 TEST_F(MainViewTest, SelectionCommandsUpdateTheSummary) {

@@ -1,0 +1,40 @@
+#include "gui/program_state.h"
+
+#include "core/commands/media_commands.h"
+#include "core/settings/configuration_file.h"
+#include "gui/locale_collation.h"
+#include "gui/mount_table_notifier.h"
+#include "platform/linux_volume_layer.h"
+
+namespace tunarium::gui {
+
+TMainSetup TMainSetup::system() {
+    TMainSetup setup;
+    setup.configurationFile = settings::configurationFilePath();
+    return setup;
+}
+
+ProgramState::ProgramState(TMainSetup setup)
+    : volumes(setup.volumes ? std::move(setup.volumes)
+                            : std::make_unique<platform::LinuxVolumeLayer>()),
+      mediaWatcher(setup.mediaWatcher ? std::move(setup.mediaWatcher)
+                                      : std::make_unique<MountTableNotifier>(*volumes)),
+      context{.session = session,
+              .ui = ui,
+              .view = view,
+              .mp3Info = mp3Info,
+              .volumes = *volumes,
+              .settings = settings,
+              .configurationFile = std::move(setup.configurationFile),
+              .timeSeparator = localeTimeSeparator()} {
+    // Sorted lists compare in the user's locale, ignoring case.
+    const text::Collation collation = localeCollation();
+    view.setCollation(collation);
+    session.playlistNames.setCollation(collation);
+    session.diskNames.setCollation(collation);
+    // AutoNetwork is read from the settings at every check, AutoCd at every disc change.
+    view.setAvailabilityCheck(commands::availabilityCheck(session, *volumes, settings));
+    commands::connectMediaWatcher(*mediaWatcher, view, [this] { return view.options().autoCd; });
+}
+
+}  // namespace tunarium::gui

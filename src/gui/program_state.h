@@ -1,0 +1,46 @@
+// What the program holds besides its window, made once at start-up: the session, the window's
+// interaction, the views, the tag component, the volumes and the disc watcher, the settings,
+// and the command context over them that every command of the window is handed.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "core/app/session.h"
+#include "core/commands/command_context.h"
+#include "core/media/media_watcher.h"
+#include "core/media/volume_layer.h"
+#include "core/settings/settings.h"
+#include "core/tags/mp3_info.h"
+#include "core/views/main_view.h"
+#include "gui/qt_interaction.h"
+
+namespace tunarium::gui {
+
+// What the window reaches outside itself; the tests put temporary files and fakes here.
+struct TMainSetup {
+    // Tunarium.ini; empty means no configuration is read or written.
+    std::filesystem::path configurationFile;
+    std::unique_ptr<media::VolumeLayer> volumes;        // none: the system's mount table
+    std::unique_ptr<media::MediaWatcher> mediaWatcher;  // none: the mount table's watcher
+    // The user's configuration file, the system's volumes and disc watcher.
+    static TMainSetup system();
+};
+
+class ProgramState {
+public:
+    explicit ProgramState(TMainSetup setup);
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+
+    app::Session session;
+    QtInteraction ui;
+    views::MainView view{session, ui};
+    tags::TMP3Info mp3Info;
+    std::unique_ptr<media::VolumeLayer> volumes;
+    std::unique_ptr<media::MediaWatcher> mediaWatcher;
+    settings::Settings settings;
+    commands::CommandContext context;
+};
+
+}  // namespace tunarium::gui
