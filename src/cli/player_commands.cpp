@@ -46,6 +46,10 @@ int runPlay(const PlayCommand& options) {
     const auto request = gridRequestOf(options.list);
     if (!request)
         return kUsageError;
+    if (!options.playlist.empty() &&
+        (request->node != views::GridRequest{}.node || request->findColumn != 0 ||
+         request->onlyAvailable || request->sort))
+        return usageError("--playlist takes no list option.");
     settings::Settings settings;
     const auto configuration = settings::configurationFilePath();
     if (settings::ReadConfiguration(configuration, settings) == settings::ReadStatus::Unreadable)
@@ -160,11 +164,10 @@ void addPlayerCommands(CLI::App& app, CommandList& commands) {
     playApp->add_option("CATALOG", play->catalogPath, "Catalog file (.tdb)")->required();
     addListOptions(*playApp, play->list);
     playApp->add_flag("--enqueue", play->enqueue, "Append to the player's list instead");
-    CLI::Option* playlist = playApp->add_option(
+    playApp->add_option(
         "--playlist", play->playlist,
-        "Play every track of this playlist instead, in catalog order, available or not");
-    for (const char* listOption : {"--node", "--find", "--only-available", "--sort"})
-        playlist->excludes(playApp->get_option(listOption));
+        "Play every track of this playlist instead, in catalog order, available or not; "
+        "takes no list option");
     commands.push_back({playApp, [play] { return runPlay(*play); }});
 
     auto lists = std::make_shared<PlaylistCommand>();

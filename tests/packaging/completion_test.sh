@@ -46,7 +46,7 @@ expect() {
     fi
 }
 
-expect "tunarium-cli " "--help --version check config dump list pack scan tag time unpack volume"
+expect "tunarium-cli " "--help --version check config dump list pack play playlist scan tag time unpack volume"
 expect "tunarium-cli li" "list"
 expect "tunarium-cli list --" "--find --help --node --only-available --sort"
 # Files where a file is expected: folders always, then only the kind the subcommand reads.
@@ -75,6 +75,10 @@ expect "tunarium-cli tag song.mp3 --set Ye" "Year="
 expect "tunarium-cli tag song.mp3 --set Year=19" ""
 expect "tunarium-cli config --get AutoC" "AutoCd"
 expect "tunarium-cli config --set AutoC" "AutoCd="
+# --remove takes no value in tag, a playlist name in playlist.
+expect "tunarium-cli tag --remove " "music old songs song.mp3"
+expect "tunarium-cli playlist --remove " ""
+expect "tunarium-cli play --enqueue mu" "music music.tdb"
 
 if ((failures)); then
     echo "$failures completion case(s) failed"

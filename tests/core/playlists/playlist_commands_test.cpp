@@ -216,7 +216,9 @@ TEST_F(PlaylistLifecycleTest, OnlyAvailableHidesAPlaylistWhoseRecordsAreAllUnava
     const std::string path = (dir / "lists.tdb").string();
     save(path);
     show();
-    view.options().showOnlyAvailable = true;
+    views::ViewSettings only = view.viewSettings();
+    only.options.showOnlyAvailable = true;
+    view.applyViewSettings(only);
     load(path);  // loading runs the pipeline with the availability check, which finds nothing here
     EXPECT_EQ(playlistMenuEntries(session), Names{"Here"});  // neither "Gone" nor "X"
     const auto& playlistsNode = view.tree().roots()[static_cast<int>(views::Category::Playlists)];
