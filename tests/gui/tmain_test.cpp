@@ -291,10 +291,12 @@ private Q_SLOTS:
         showCatalog(window, makeCatalog(fourTracks()));
         const auto& a = window.actions();
         for (QAction* action :
-             {a.play, a.toolPlay, a.treePlay, a.enqueue, a.editTags, a.remove, a.fileRename,
-              a.fileDelete, a.resetCounter, a.playlistNew, a.exportHtml, a.exportDiskInfo,
-              a.webLyrics, a.helpContents, a.helpAbout, a.remote.front()})
+             {a.editTags, a.remove, a.fileRename, a.fileDelete, a.resetCounter, a.exportHtml,
+              a.exportDiskInfo, a.webLyrics, a.helpContents, a.helpAbout})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        for (QAction* action : {a.play, a.toolPlay, a.treePlay, a.enqueue, a.treeEnqueue,
+                                a.playlistNew, a.remote.front(), a.remote.back()})
+            QVERIFY2(action->isEnabled(), qPrintable(action->text()));
         window.view().MainRefreshClick();  // the enabling step turns the export items on
         QVERIFY(!a.exportDiskInfo->isEnabled());
         QVERIFY(a.exportGridMenu->menuAction()->isEnabled());

@@ -5,7 +5,7 @@
 #include "../views/view_fixture.h"
 #include "core/app/messages.h"
 #include "core/views/selection.h"
-#include "fake_players.h"
+#include "support/fake_players.h"
 #include "support/recording_refresher.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
@@ -53,8 +53,8 @@ protected:
     tunarium::testing::RecordingRefresher refresher{session};
     settings::Settings settings;
     Log log;
-    testing::FakeMessagePlayer winamp{log};
-    testing::RecordingStarter programs{log};
+    tunarium::testing::FakeMessagePlayer winamp{log};
+    tunarium::testing::RecordingStarter programs{log};
     PlayerBridge bridge{winamp, programs};
     int preferencesOpened = 0;
     PlayerContext context{session,  ui,     refresher,

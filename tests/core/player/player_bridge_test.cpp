@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_players.h"
+#include "support/fake_players.h"
 
 namespace tunarium::player {
 namespace {
@@ -18,8 +18,8 @@ protected:
     void useSonique() { settings.DefaultPlayer = settings::Player::plSonique; }
 
     Log log;
-    testing::FakeMessagePlayer winamp{log};
-    testing::RecordingStarter programs{log};
+    tunarium::testing::FakeMessagePlayer winamp{log};
+    tunarium::testing::RecordingStarter programs{log};
     PlayerBridge bridge{winamp, programs};
     settings::Settings settings;
     const TrackList files{"/m/a.mp3", "/m/b c.mp3"};
@@ -132,7 +132,7 @@ TEST_F(PlayerBridgeTest, SoniqueRemoteButtonsFollowTheRememberedState) {
     };
     for (const Case& c : cases) {
         Log fresh;
-        testing::RecordingStarter starter{fresh};
+        tunarium::testing::RecordingStarter starter{fresh};
         PlayerBridge b{winamp, starter};
         for (const B press : c.presses)
             b.remote(settings, press);

@@ -9,7 +9,7 @@
 #include "core/player/message_player.h"
 #include "core/player/program_starter.h"
 
-namespace tunarium::player::testing {
+namespace tunarium::testing {
 
 inline std::string joined(const std::vector<std::string>& items) {
     std::string out;
@@ -18,7 +18,7 @@ inline std::string joined(const std::vector<std::string>& items) {
     return out;
 }
 
-class RecordingStarter : public ProgramStarter {
+class RecordingStarter : public player::ProgramStarter {
 public:
     explicit RecordingStarter(std::vector<std::string>& log) : log_(log) {}
     bool start(const std::string& program, const std::vector<std::string>& arguments) override {
@@ -32,12 +32,12 @@ private:
 };
 
 // A message player whose answers the test sets; starting it makes it answer.
-class FakeMessagePlayer : public MessagePlayer {
+class FakeMessagePlayer : public player::MessagePlayer {
 public:
     explicit FakeMessagePlayer(std::vector<std::string>& log) : log_(log) {}
 
     bool running = false;
-    int playingState = kNotPlaying;
+    int playingState = player::kNotPlaying;
     bool hasTrackList = true;
     bool startAnswers = true;  // whether a started player shows up
     // What WinampListFiles answers; by default the files added since the last clear.
@@ -46,7 +46,7 @@ public:
 
     int WinampIsPlaying() override {
         log_.push_back("IsPlaying");
-        return running ? playingState : kNotPlaying;
+        return running ? playingState : player::kNotPlaying;
     }
     void WinampClearPlaylist() override {
         log_.push_back("Clear");
@@ -58,9 +58,9 @@ public:
     }
     void WinampStartPlay() override {
         log_.push_back("StartPlay");
-        playingState = kPlaying;
+        playingState = player::kPlaying;
     }
-    void WinampButton(RemoteButton button) override {
+    void WinampButton(player::RemoteButton button) override {
         static constexpr const char* kNames[] = {"Previous", "Play", "Pause", "Stop", "Next"};
         log_.push_back(std::string("Button ") + kNames[static_cast<int>(button)]);
     }
@@ -72,7 +72,7 @@ public:
                      const std::vector<std::string>& arguments) override {
         log_.push_back("Start " + program + joined(arguments));
         running = startAnswers;
-        playingState = kNotPlaying;
+        playingState = player::kNotPlaying;
         return running;
     }
     bool WinampHasTrackList() override {
@@ -93,4 +93,4 @@ private:
     std::vector<std::string>& log_;
 };
 
-}  // namespace tunarium::player::testing
+}  // namespace tunarium::testing
