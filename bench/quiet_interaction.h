@@ -32,6 +32,9 @@ public:
     std::optional<std::string> editPlaylistName(const playlists::PlaylistNameRequest&) override {
         return std::nullopt;
     }
+    std::optional<std::string> chooseDisk(const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
     void setStatus(std::string_view) override {}
     void setBusy(bool) override {}
     void processEvents() override {}

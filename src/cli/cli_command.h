@@ -23,6 +23,7 @@ void addScanRunCommand(CLI::App& app, CommandList& commands);     // scan
 void addViewCommands(CLI::App& app, CommandList& commands);       // list
 void addConfigCommands(CLI::App& app, CommandList& commands);     // config
 void addPlayerCommands(CLI::App& app, CommandList& commands);     // play, playlist
+void addExportCommands(CLI::App& app, CommandList& commands);     // export, report
 
 // Prints an error on standard error; returns 1 for the caller's convenience.
 int fail(std::string_view message);

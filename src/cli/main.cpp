@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     addViewCommands(app, commands);
     addConfigCommands(app, commands);
     addPlayerCommands(app, commands);
+    addExportCommands(app, commands);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {  // --help, --help-all, --version

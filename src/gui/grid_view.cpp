@@ -99,6 +99,8 @@ void GridHeader::mouseReleaseEvent(QMouseEvent* event) {
 
 GridView::GridView(QWidget* parent) : QTableView(parent), header_(new GridHeader(this)) {
     setHorizontalHeader(header_);
+    // The table turns the header's sort mark off with its own sorting, which stays off here.
+    header_->setSortIndicatorShown(true);
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);

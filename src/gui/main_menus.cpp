@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QMenuBar>
 
+#include "core/web/web_addresses.h"
 #include "gui/icons.h"
 
 namespace tunarium::gui {
@@ -288,9 +289,12 @@ void buildMenus(QMainWindow* window, QWidget* grid, QWidget* tree, MainActions& 
     a.selectAvailable =
         popupAction(grid, QStringLiteral("Select Available"), QKeySequence(Qt::CTRL | Qt::Key_V));
     tree->addAction(a.selectAvailable);
-    a.webAmazon = makeAction(window, QStringLiteral("Search Album/Cover at Online Store"));
-    a.webInfo = makeAction(window, QStringLiteral("Search for Album info at Music Guide"));
-    a.webLyrics = makeAction(window, QStringLiteral("Search for Lyrichs at Lyrics Site"));
+    a.webAmazon =
+        makeAction(window, QStringLiteral("Search Album/Cover at ") + qText(web::kStoreName));
+    a.webInfo =
+        makeAction(window, QStringLiteral("Search for Album info at ") + qText(web::kGuideName));
+    a.webLyrics =
+        makeAction(window, QStringLiteral("Search for Lyrichs at ") + qText(web::kLyricsName));
 
     buildGridPopup(grid, a);
     buildTreePopup(tree, a);
@@ -318,15 +322,15 @@ std::vector<QAction*> disableCommandsNotBuilt(QObject* owner, const MainActions&
         {false,
          {a.remove, a.treeRemove, a.fileDelete, a.treeDeleteFiles, a.resetCounter, a.treeReset}},
         // Grid export
-        {false, {a.exportHtml, a.exportCsv, a.exportText, a.exportPlaylist}},
+        {true, {a.exportHtml, a.exportCsv, a.exportText, a.exportPlaylist}},
         // Disk report
-        {false, {a.exportDiskInfo}},
+        {true, {a.exportDiskInfo}},
         // Web searches
-        {false, {a.webAmazon, a.webInfo, a.webLyrics}},
+        {true, {a.webAmazon, a.webInfo, a.webLyrics}},
         // Help
-        {false, {a.helpContents, a.helpSite, a.helpMail}},
+        {true, {a.helpContents, a.helpSite, a.helpMail}},
         // About
-        {false, {a.helpAbout}},
+        {true, {a.helpAbout}},
     };
     // Actions of a disabled group stay disabled when something enables them one by one.
     auto* notBuilt = new QActionGroup(owner);

@@ -2,9 +2,11 @@
 
 #include "core/commands/media_commands.h"
 #include "core/settings/configuration_file.h"
+#include "gui/desktop_shell_opener.h"
 #include "gui/locale_collation.h"
 #include "gui/mount_table_notifier.h"
 #include "platform/linux_volume_layer.h"
+#include "platform/program_location.h"
 
 namespace tunarium::gui {
 
@@ -19,6 +21,9 @@ ProgramState::ProgramState(TMainSetup setup)
                             : std::make_unique<platform::LinuxVolumeLayer>()),
       mediaWatcher(setup.mediaWatcher ? std::move(setup.mediaWatcher)
                                       : std::make_unique<MountTableNotifier>(*volumes)),
+      shellOpener(setup.shellOpener ? std::move(setup.shellOpener)
+                                    : std::make_unique<DesktopShellOpener>()),
+      dataFolder(setup.dataFolder.empty() ? platform::DataFolder() : std::move(setup.dataFolder)),
       context{.session = session,
               .ui = ui,
               .view = view,

@@ -1,6 +1,7 @@
 // What the program holds besides its window, made once at start-up: the session, the window's
-// interaction, the views, the tag component, the volumes and the disc watcher, the settings, the
-// player bridge, and the command context over them that every command of the window is handed.
+// interaction, the views, the tag component, the volumes and the disc watcher, the desktop's
+// "open" and the data folder, the settings, the player bridge, and the command context over them
+// that every command of the window is handed.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "core/settings/settings.h"
 #include "core/tags/mp3_info.h"
 #include "core/views/main_view.h"
+#include "core/web/shell_opener.h"
 #include "gui/qt_interaction.h"
 #include "platform/system_players.h"
 
@@ -27,6 +29,9 @@ struct TMainSetup {
     std::filesystem::path configurationFile;
     std::unique_ptr<media::VolumeLayer> volumes;        // none: the system's mount table
     std::unique_ptr<media::MediaWatcher> mediaWatcher;  // none: the mount table's watcher
+    std::unique_ptr<web::ShellOpener> shellOpener;      // none: the desktop's
+    // Where the help page and the About texts are; empty: the running program's data folder.
+    std::filesystem::path dataFolder;
     // The players: none, the session bus's MPRIS player and programs started with posix_spawn.
     std::unique_ptr<player::MessagePlayer> messagePlayer;
     std::unique_ptr<player::ProgramStarter> commandLinePlayer;
@@ -46,6 +51,8 @@ public:
     tags::TMP3Info mp3Info;
     std::unique_ptr<media::VolumeLayer> volumes;
     std::unique_ptr<media::MediaWatcher> mediaWatcher;
+    std::unique_ptr<web::ShellOpener> shellOpener;
+    std::filesystem::path dataFolder;
     settings::Settings settings;
     commands::CommandContext context;
     // The player bridge over the setup's players, or the system's (which read WinampPath from

@@ -9,6 +9,7 @@
 
 #include "gui/dialogs/scan_folder_dialog.h"
 #include "gui/dialogs/tplaylistedit.h"
+#include "gui/dialogs/tcomboform.h"
 #include "gui/dialogs/tsearch.h"
 
 namespace tunarium::gui {
@@ -194,7 +195,11 @@ std::optional<scan::ScanResultsChoice> QtInteraction::chooseScanResults(
 
 std::optional<std::string> QtInteraction::editPlaylistName(
     const playlists::PlaylistNameRequest& request) {
-    return TPlayListEdit::run(parent_, request);
+    return TPlayListEdit::run(shownParent(), request);
+}
+
+std::optional<std::string> QtInteraction::chooseDisk(const std::vector<std::string>& disks) {
+    return TComboForm::run(shownParent(), disks);
 }
 
 void QtInteraction::setStatus(std::string_view text) {

@@ -33,6 +33,7 @@ public:
         const std::vector<std::string>& lines) override;
     std::optional<std::string> editPlaylistName(
         const playlists::PlaylistNameRequest& request) override;
+    std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override;
     void setStatus(std::string_view text) override;
     void setBusy(bool busy) override;
     // Long work calls this after every file or folder. Some 60 times a second the window

@@ -13,7 +13,10 @@
 #include "core/commands/view_settings.h"
 #include "core/commands/window_lifecycle.h"
 #include "core/settings/preferences.h"
+#include "gui/dialogs/tabout.h"
 #include "gui/dialogs/tpreferences.h"
+#include "gui/export_actions.h"
+#include "gui/help_actions.h"
 #include "gui/scan_progress_interaction.h"
 #include "gui/window_geometry.h"
 
@@ -108,6 +111,10 @@ void TMain::setUp(const QStringList& arguments) {
     view().GridMainClickSort(view().grid().sortColumn());
     startupOpening(arguments);
     renderAll();
+    // The About window is made once, right after the window, and reads its texts now.
+    about_ = new TAboutForm(state_.dataFolder, *state_.shellOpener, this);
+    connectExportCommands(*this);
+    connectHelpCommands(*this);
 }
 
 TMain::~TMain() {
@@ -273,6 +280,9 @@ void TMain::readConfiguration() {
             commands::readStartupConfiguration(state_.ui, context_.configurationFile, settings);
     commands::fitFirstStartLayout(status, firstStartMeasures(), settings);
     commands::applySettingsToView(settings, view());
+    // Where the screen has room, a first window shows every column beside the tree; stored
+    // bounds replace this size.
+    resize(firstWindowSize(*this, QSize(widthShowingEveryColumn(), 700)));
     applyWindowSettings(settings, *this);
     applyPanelSettings(settings, {panelMainLeft_, splitterMain_});
 }
@@ -293,6 +303,17 @@ commands::FirstStartMeasures TMain::firstStartMeasures() const {
     };
     m.treeHeight = treeMain_->heightForRows(views::kCategoryCount);
     return m;
+}
+
+int TMain::widthShowingEveryColumn() const {
+    int columns = 0;
+    const views::ColumnLayout& layout = view().columns();
+    for (int c = 0; c < views::kColumnCount; ++c)
+        if (layout.visible[static_cast<std::size_t>(c)])
+            columns += layout.widths[static_cast<std::size_t>(c)];
+    const int grid =
+        columns + gridMain_->verticalScrollBar()->sizeHint().width() + 2 * gridMain_->frameWidth();
+    return state_.settings.PanelMainLeft + splitterMain_->handleWidth() + grid;
 }
 
 void TMain::storeInSettings() {

@@ -30,6 +30,8 @@
 
 namespace tunarium::gui {
 
+class TAboutForm;
+
 class TMain : public QMainWindow, private views::ViewListener {
     Q_OBJECT
 public:
@@ -66,6 +68,9 @@ public:
         return state_.context.configurationFile;
     }
     media::MediaWatcher& mediaWatcher() { return *state_.mediaWatcher; }
+    web::ShellOpener& shellOpener() { return *state_.shellOpener; }
+    const std::filesystem::path& dataFolder() const { return state_.dataFolder; }
+    TAboutForm* aboutForm() const { return about_; }
 
     // Start-up opening: the catalog named by the first argument when it ends in "tdb"
     // (any case; a bare name is looked for in the current folder), else the default catalog
@@ -112,6 +117,8 @@ private:
     void readConfiguration();
     // The font's and the tree's sizes a first start fits its layout to.
     commands::FirstStartMeasures firstStartMeasures() const;
+    // The window's width that shows the tree's panel and every visible column side by side.
+    int widthShowingEveryColumn() const;
     // The view's, the window's and the panels' state back into the settings.
     void storeInSettings();
 
@@ -133,6 +140,7 @@ private:
     QStackedWidget* rightPanel_ = nullptr;  // "Nothing to show" behind the grid
     GridView* gridMain_ = nullptr;
     GridModel* gridModel_ = nullptr;
+    TAboutForm* about_ = nullptr;  // made with the window, shown as often as asked
 
     bool rendering_ = false;        // applying the core's state: the widgets' signals are ours
     bool applyingColumns_ = false;  // width changes are ours, not the user's

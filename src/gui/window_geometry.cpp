@@ -34,8 +34,8 @@ bool bothPanesShown(const QSplitter* splitter) {
 
 }  // namespace
 
-QSize firstWindowSize(const QWidget& window) {
-    QSize size(1000, 700);
+QSize firstWindowSize(const QWidget& window, QSize wanted) {
+    QSize size = wanted.expandedTo(QSize(1000, 700));
     if (const QScreen* screen = window.screen()) {
         // Leave room for the window's frame and title bar.
         const QSize room = screen->availableSize() - QSize(16, 48);

@@ -15,9 +15,9 @@ struct PanelSplitters {
     QSplitter* main = nullptr;
 };
 
-// The window's size before a configuration gives one: 1000 by 700 pixels, or as much of it as
-// the screen's free area holds, never below the window's minimum size.
-QSize firstWindowSize(const QWidget& window);
+// The window's size before a configuration gives one: `wanted`, at least 1000 by 700 pixels,
+// as far as the screen's free area holds it, never below the window's minimum size.
+QSize firstWindowSize(const QWidget& window, QSize wanted = {});
 
 // Bounds of the normal window, then the maximized state. Bounds that would put the window
 // wholly off every screen are ignored: the system places the window then.

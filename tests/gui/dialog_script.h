@@ -1,18 +1,24 @@
-// Answering the modal dialogs a window command opens, for the window tests: one scripted step
-// per dialog, in order, with helpers for message boxes and named children.
+// Answering the modal dialogs a window command opens, step by step, in the window tests.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <functional>
 
 namespace tunarium::testing {
+
+inline QString q(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 // Answers the modal dialogs that open, one step per dialog, in order. Each step gets the
 // dialog that is active when it runs; a step left unused fails the test.
@@ -65,6 +71,15 @@ inline DialogScript::Step pressBox(QMessageBox::StandardButton button) {
         auto* box = qobject_cast<QMessageBox*>(w);
         QVERIFY2(box, "a message box was expected");
         box->button(button)->click();
+    };
+}
+
+inline DialogScript::Step chooseFile(const std::filesystem::path& file) {
+    return [file](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY2(dialog, "a file dialog was expected");
+        dialog->selectFile(q(file));
+        static_cast<QDialog*>(dialog)->accept();
     };
 }
 

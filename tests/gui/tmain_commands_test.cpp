@@ -15,6 +15,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/container/tlzrw1.h"
 #include "core/media/media_watcher.h"
@@ -35,19 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kTaggedMp3 = fs::path(TUNARIUM_SOURCE_DIR) / "tests/fixtures/mp3/tagged_v1.mp3";
-
-QString q(const fs::path& p) {
-    return QString::fromStdString(p.string());
-}
-
-DialogScript::Step chooseFile(const fs::path& file) {
-    return [file](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        QVERIFY2(dialog, "a file dialog was expected");
-        dialog->selectFile(q(file));
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
 
 // A window over a configuration file in `dir`, fake volumes and a watcher the test fires.
 struct Fixture {
@@ -243,6 +231,27 @@ private Q_SLOTS:
         QVERIFY(config.find("MainWindowLeft") == std::string::npos);
         QVERIFY(contains(config, "vTitle=0"));
         QVERIFY(contains(config, "Defaultdatabase=" + catalogFile.string()));
+    }
+
+    void aMissingCatalogNamedOnTheCommandLineIsReportedOverTheWindow() {
+        TempDir dir;
+        const fs::path missing = dir / "gone.tdb";
+        DialogScript script;
+        bool overTheShownWindow = false;
+        script.then([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY2(box, "a message box was expected");
+            QWidget* parent = box->parentWidget();
+            overTheShownWindow = parent != nullptr && qobject_cast<TMain*>(parent->window()) &&
+                                 parent->window()->isVisible();
+            box->button(QMessageBox::Ok)->click();
+        });
+        std::optional<Fixture> f;
+        runScripted(script, [&] { f.emplace(dir, QStringList{q(missing)}); });
+        QCOMPARE(script.texts, QStringList{QStringLiteral("Unable to find file : ") + q(missing)});
+        QVERIFY(overTheShownWindow);
+        QCOMPARE(f->window->windowTitle(),
+                 QStringLiteral("Tunarium - [0 files in database - 0 Matching]"));
     }
 
     void cancellingTheCloseKeepsTheWindowButStillWritesTheConfiguration() {

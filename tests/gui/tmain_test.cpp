@@ -273,10 +273,30 @@ private Q_SLOTS:
         QCOMPARE(window.labelInfo()->text(), QStringLiteral("Selected : 3 \nTime : 01:14:18 "));
     }
 
+    void aFirstStartFitsTheColumnsAndTheTreeToTheFont() {
+        TMain window;  // no configuration
+        showCatalog(window, makeCatalog(fourTracks()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QHeaderView* header = window.gridMain()->horizontalHeader();
+        const QFontMetrics cells = window.gridMain()->fontMetrics();
+        for (int c = 1; c <= 12; ++c) {
+            const QString caption = window.gridModel()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(c) > header->fontMetrics().horizontalAdvance(caption),
+                     qPrintable(caption));
+        }
+        QVERIFY(header->sectionSize(11) > cells.horizontalAdvance(QStringLiteral("00:06:23")));
+        QVERIFY(header->sectionSize(10) > cells.horizontalAdvance(QStringLiteral("    6234 KB")));
+        // Every category shows without scrolling.
+        const QTreeWidget* tree = window.treeMain();
+        QVERIFY(tree->visualItemRect(tree->topLevelItem(7)).bottom() < tree->viewport()->height());
+    }
+
     void theHeaderShowsTheSortOfTheMenu() {
         TMain window;
         showCatalog(window, makeCatalog(fourTracks()));
         const QHeaderView* header = window.gridMain()->horizontalHeader();
+        QVERIFY(header->isSortIndicatorShown());
         QCOMPARE(header->sortIndicatorSection(), 1);  // the configured column, checked at start
         QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
         window.actions().sortItems[4]->trigger();
@@ -291,16 +311,15 @@ private Q_SLOTS:
         showCatalog(window, makeCatalog(fourTracks()));
         const auto& a = window.actions();
         for (QAction* action :
-             {a.editTags, a.remove, a.fileRename, a.fileDelete, a.resetCounter, a.exportHtml,
-              a.exportDiskInfo, a.webLyrics, a.helpContents, a.helpAbout})
+             {a.editTags, a.remove, a.fileRename, a.fileDelete, a.resetCounter})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         for (QAction* action : {a.play, a.toolPlay, a.treePlay, a.enqueue, a.treeEnqueue,
                                 a.playlistNew, a.remote.front(), a.remote.back()})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
         window.view().MainRefreshClick();  // the enabling step turns the export items on
-        QVERIFY(!a.exportDiskInfo->isEnabled());
         QVERIFY(a.exportGridMenu->menuAction()->isEnabled());
-        for (QAction* action : {a.fileSave, a.scan, a.selectAll, a.refreshWindows})
+        for (QAction* action : {a.fileSave, a.scan, a.selectAll, a.refreshWindows, a.exportHtml,
+                                a.exportDiskInfo, a.webLyrics, a.helpContents, a.helpAbout})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
         window.show();

@@ -46,7 +46,7 @@ expect() {
     fi
 }
 
-expect "tunarium-cli " "--help --version check config dump list pack play playlist scan tag time unpack volume"
+expect "tunarium-cli " "--help --version check config dump export list pack play playlist report scan tag time unpack volume"
 expect "tunarium-cli li" "list"
 expect "tunarium-cli list --" "--find --help --node --only-available --sort"
 # Files where a file is expected: folders always, then only the kind the subcommand reads.
@@ -79,6 +79,11 @@ expect "tunarium-cli config --set AutoC" "AutoCd="
 expect "tunarium-cli tag --remove " "music old songs song.mp3"
 expect "tunarium-cli playlist --remove " ""
 expect "tunarium-cli play --enqueue mu" "music music.tdb"
+expect "tunarium-cli export --format " "csv html m3u txt"
+expect "tunarium-cli export music.tdb --sort=Ti" "Time Time:asc Time:desc Title Title:asc Title:desc"
+expect "tunarium-cli export --output n" "notes.txt"
+expect "tunarium-cli report --disk " "All"
+expect "tunarium-cli report " "My Catalog.TDB music music.tdb old songs"
 
 if ((failures)); then
     echo "$failures completion case(s) failed"

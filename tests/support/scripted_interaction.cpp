@@ -78,4 +78,9 @@ std::optional<std::string> ScriptedInteraction::editPlaylistName(
     return takeFront(playlistNames);
 }
 
+std::optional<std::string> ScriptedInteraction::chooseDisk(const std::vector<std::string>& disks) {
+    diskLists.push_back(disks);
+    return takeFront(diskChoices);
+}
+
 }  // namespace tunarium::testing

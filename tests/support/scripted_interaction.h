@@ -34,12 +34,16 @@ public:
     // Answers of the playlist name dialog in order; nullopt means "Cancel". A dialog opened when
     // the script has run out fails the test.
     std::deque<std::optional<std::string>> playlistNames;
+    // Answers of the disk report's disk dialog in order; nullopt (or an empty script) means
+    // "cancelled".
+    std::deque<std::optional<std::string>> diskChoices;
 
     std::vector<Message> messages;
     std::vector<app::FileDialogOptions> dialogs;
     std::vector<scan::ScanFolderOptions> scanFolderDialogs;
     std::vector<std::vector<std::string>> scanResultLists;  // the lines each results dialog got
     std::vector<playlists::PlaylistNameRequest> playlistNameDialogs;
+    std::vector<std::vector<std::string>> diskLists;        // what each disk dialog offered
     int eventsProcessed = 0;
     std::vector<std::string> statuses;
     int busyDepth = 0;  // on minus off; must come back to 0
@@ -53,6 +57,7 @@ public:
         const std::vector<std::string>& lines) override;
     std::optional<std::string> editPlaylistName(
         const playlists::PlaylistNameRequest& request) override;
+    std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override;
     void setStatus(std::string_view text) override { statuses.emplace_back(text); }
     void processEvents() override { ++eventsProcessed; }
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }

@@ -9,12 +9,14 @@
 
 #include "core/app/interaction.h"
 #include "core/playlists/playlist_name_dialog.h"
+#include "core/export/disk_choice_dialog.h"
 #include "core/scan/scan_dialogs.h"
 
 namespace tunarium::commands {
 
 class UserInteraction : public app::Interaction,
                         public scan::ScanDialogs,
+                        public exporting::DiskChoiceDialog,
                         public playlists::PlaylistNameDialog {};
 
 // Passes every call on to another interaction; a wrapper overrides only what it changes, so
@@ -43,6 +45,9 @@ public:
     std::optional<std::string> editPlaylistName(
         const playlists::PlaylistNameRequest& request) override {
         return inner_.editPlaylistName(request);
+    }
+    std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override {
+        return inner_.chooseDisk(disks);
     }
     void setStatus(std::string_view text) override { inner_.setStatus(text); }
     void setBusy(bool busy) override { inner_.setBusy(busy); }

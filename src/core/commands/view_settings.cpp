@@ -23,13 +23,16 @@ void applySettingsToView(const settings::Settings& settings, views::MainView& vi
     options.showDetails = settings.ShowDetails;
     options.autoCd = settings.AutoCd;
 
-    views::ColumnLayout& columns = applied.columns;
+    applyColumnSettings(settings, applied.columns);
+    applied.sortColumn = settings.SortColumn;
+    view.applyViewSettings(applied);
+}
+
+void applyColumnSettings(const settings::Settings& settings, views::ColumnLayout& columns) {
     for (std::size_t i = 0; i < settings::kStoredColumnCount; ++i) {
         columns.widths[gridColumn(i)] = settings.ColumnWidth[i];
         columns.visible[gridColumn(i)] = settings.ColumnVisible[i];
     }
-    applied.sortColumn = settings.SortColumn;
-    view.applyViewSettings(applied);
 }
 
 void storeViewInSettings(const views::MainView& view, settings::Settings& settings) {

@@ -17,6 +17,9 @@ namespace tunarium::commands {
 // pipeline run (or the start-up opening) shows them.
 void applySettingsToView(const settings::Settings& settings, views::MainView& view);
 
+// Column widths and visibility of grid columns 1 to 12 from the settings; the others stay.
+void applyColumnSettings(const settings::Settings& settings, views::ColumnLayout& columns);
+
 // The inverse: what the user changed through the views (column widths, menu ticks, the sort
 // column) goes into the settings. Window geometry and panel sizes are the window's to fill.
 void storeViewInSettings(const views::MainView& view, settings::Settings& settings);

@@ -98,5 +98,35 @@ TEST_F(WindowLifecycleTest, AnUnreadableConfigurationKeepsTheDefaultsAndSaysSo) 
                                        "\nThe default settings are used.");
 }
 
+TEST(FirstStartLayout, FitsTheDesignToTheFontOnlyWhenNoConfigurationWasRead) {
+    // A font twice as wide as the design's: 7 pixels a character, 10 of margins.
+    FirstStartMeasures measures;
+    measures.captionWidth = [](std::string_view text) {
+        return static_cast<int>(text.size()) * 7 + 20;
+    };
+    measures.cellWidth = [](std::string_view text) {
+        return static_cast<int>(text.size()) * 7 + 10;
+    };
+    measures.treeHeight = 190;
+
+    for (const auto status : {settings::ReadStatus::Missing, settings::ReadStatus::Unreadable}) {
+        settings::Settings s;
+        fitFirstStartLayout(status, measures, s);
+        EXPECT_EQ(s.ColumnWidth[0], 150);          // Artist: the design width is enough
+        EXPECT_EQ(s.ColumnWidth[4], 4 * 7 + 20);   // Year: its caption needs more than 40
+        EXPECT_EQ(s.ColumnWidth[9], 11 * 7 + 10);  // Size: "    6234 KB"
+        EXPECT_EQ(s.ColumnWidth[10], 8 * 7 + 10);  // Time: "00:06:23"
+        EXPECT_EQ(s.ColumnWidth[11], 9 * 7 + 10);  // Count: nine characters, caption shorter
+        EXPECT_EQ(s.PanelTree, 190);
+    }
+
+    settings::Settings stored;
+    stored.ColumnWidth[11] = 20;
+    stored.PanelTree = 80;
+    const settings::Settings before = stored;
+    fitFirstStartLayout(settings::ReadStatus::Read, measures, stored);
+    EXPECT_EQ(stored, before);
+}
+
 }  // namespace
 }  // namespace tunarium::commands

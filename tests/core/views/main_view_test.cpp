@@ -251,12 +251,23 @@ TEST_F(MainViewTest, TheDetailsEmptyWhenTheGridHasNoRecordToShow) {
     EXPECT_EQ(view.details().rows[0], (std::pair<std::string, std::string>{"Artist", ""}));
     view.EditFindChange("y");
     EXPECT_EQ(view.details().rows[0].second, "B");
+    view.EditFindChange("");
 
     // New: the catalog empties, the rows stay unrefilled, the panel shows no record.
     session.catalog.clear();
     view.refresh(app::kRefreshViews);
     EXPECT_EQ(view.details().rows[0].second, "");
     EXPECT_EQ(view.details().rows[2].second, "");
+
+    // A scan then adds records: the panel shows the record of the current row.
+    fill(session.catalog, {{.artist = "C"}, {.artist = "D"}, {.artist = "E"}});
+    view.refresh(app::kRefreshAll);
+    ASSERT_TRUE(view.grid().visible());
+    const std::int64_t current = view.grid().RecordOfRow(view.grid().currentRow());
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(view.details().rows[0].second,
+              session.catalog[static_cast<std::size_t>(current)][catalog::Field::Artist]);
+    EXPECT_EQ(view.grid().markedCount(), 0);
 }
 
 TEST_F(MainViewTest, ARefillWithOtherRecordsClearsTheMarks) {

@@ -1,5 +1,6 @@
 // Shows each dialog with sample values and saves a picture of it into the given folder:
-// scan-folder.png, scan-results.png and preferences-<tab>.png.
+// scan-folder.png, scan-results.png, preferences-<tab>.png, disk-choice.png and
+// about-<page>.png (the About window over the texts of the source tree's data folder).
 // Usage: dialog_screenshots OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <cstdio>
 
 #include "gui/dialogs/scan_folder_dialog.h"
+#include "gui/dialogs/tabout.h"
+#include "gui/dialogs/tcomboform.h"
 #include "gui/dialogs/tpreferences.h"
 #include "gui/dialogs/tsearch.h"
 
@@ -29,6 +32,12 @@ std::vector<std::string> sampleLines() {
                             std::to_string(track) + " Track " + std::to_string(track) + ".mp3");
     return lines;
 }
+
+// The About window's links go nowhere in a picture.
+class NoShell : public tunarium::web::ShellOpener {
+public:
+    void OpenWithShell(const std::string&) override {}
+};
 
 bool save(QWidget& w, const QDir& folder, const QString& name) {
     QApplication::processEvents();
@@ -98,6 +107,27 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) {
         tabs->setCurrentIndex(i);
         ok = save(preferences, folder, QString::fromLatin1(names[i])) && ok;
+    }
+    preferences.hide();
+
+    tunarium::gui::TComboForm diskChoice({"All", "HL_TIDEWATER", "MUSIC", "SIGNALS_CD"});
+    diskChoice.show();
+    if (!QTest::qWaitForWindowExposed(&diskChoice))
+        return 1;
+    ok = save(diskChoice, folder, QStringLiteral("disk-choice.png")) && ok;
+    diskChoice.hide();
+
+    NoShell shell;
+    tunarium::gui::TAboutForm about(std::filesystem::path(TUNARIUM_SOURCE_DIR) / "data", shell);
+    about.show();
+    if (!QTest::qWaitForWindowExposed(&about))
+        return 1;
+    auto* pages = about.findChild<QTabWidget*>(QStringLiteral("PageControl"));
+    const char* pageNames[] = {"about.png", "about-credits.png", "about-history.png",
+                               "about-faq.png"};
+    for (int i = 0; i < 4; ++i) {
+        pages->setCurrentIndex(i);
+        ok = save(about, folder, QString::fromLatin1(pageNames[i])) && ok;
     }
     return ok ? 0 : 1;
 }
