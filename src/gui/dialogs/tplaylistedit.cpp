@@ -42,14 +42,16 @@ TPlayListEdit::TPlayListEdit(QWidget* parent)
 }
 
 void TPlayListEdit::Edit1Change(const QString& text) {
-    const qsizetype mark = text.indexOf(kPlaylistMark);
-    if (mark < 0)
+    if (!text.contains(kPlaylistMark))
         return;
+    // Taking the marks out one by one, each write-back a change of its own, ends where taking
+    // them all at once does; the cursor stays after the same character.
     const int cursor = Edit1->cursorPosition();
+    const auto before = static_cast<int>(text.left(cursor).count(kPlaylistMark));
     QString cleaned = text;
-    cleaned.remove(mark, 1);
-    Edit1->setText(cleaned);  // emits textChanged again, which takes the next mark
-    Edit1->setCursorPosition(cursor > mark ? cursor - 1 : cursor);
+    cleaned.remove(kPlaylistMark);
+    Edit1->setText(cleaned);
+    Edit1->setCursorPosition(cursor - before);
 }
 
 void TPlayListEdit::setRequest(const playlists::PlaylistNameRequest& request) {

@@ -30,8 +30,7 @@ public:
     QLineEdit* edit() const { return Edit1; }
 
 private:
-    // Whenever the text changes, the first "§" in it goes; writing the text back is itself a
-    // change, so none stays.
+    // Whenever the text changes, no "§" stays in it, typed or pasted.
     void Edit1Change(const QString& text);
 
     QLineEdit* Edit1;
