@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include "gui/dialogs/scan_folder_dialog.h"
-#include "gui/dialogs/tplaylistedit.h"
 #include "gui/dialogs/tcomboform.h"
+#include "gui/dialogs/tplaylistedit.h"
 #include "gui/dialogs/tsearch.h"
 
 namespace tunarium::gui {

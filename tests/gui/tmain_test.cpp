@@ -310,8 +310,7 @@ private Q_SLOTS:
         TMain window;
         showCatalog(window, makeCatalog(fourTracks()));
         const auto& a = window.actions();
-        for (QAction* action :
-             {a.editTags, a.remove, a.fileRename, a.fileDelete, a.resetCounter})
+        for (QAction* action : {a.editTags, a.remove, a.fileRename, a.fileDelete, a.resetCounter})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         for (QAction* action : {a.play, a.toolPlay, a.treePlay, a.enqueue, a.treeEnqueue,
                                 a.playlistNew, a.remote.front(), a.remote.back()})

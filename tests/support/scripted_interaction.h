@@ -43,7 +43,7 @@ public:
     std::vector<scan::ScanFolderOptions> scanFolderDialogs;
     std::vector<std::vector<std::string>> scanResultLists;  // the lines each results dialog got
     std::vector<playlists::PlaylistNameRequest> playlistNameDialogs;
-    std::vector<std::vector<std::string>> diskLists;        // what each disk dialog offered
+    std::vector<std::vector<std::string>> diskLists;  // what each disk dialog offered
     int eventsProcessed = 0;
     std::vector<std::string> statuses;
     int busyDepth = 0;  // on minus off; must come back to 0

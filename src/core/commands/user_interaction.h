@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/app/interaction.h"
-#include "core/playlists/playlist_name_dialog.h"
 #include "core/export/disk_choice_dialog.h"
+#include "core/playlists/playlist_name_dialog.h"
 #include "core/scan/scan_dialogs.h"
 
 namespace tunarium::commands {
