@@ -333,15 +333,15 @@ void MprisPlayer::WinampStartPlay() {
                                error.get(), nullptr, "o", ids->front().c_str());
         }
     }
-    // A Play that reaches VLC while it is still stopping after the clear is lost: ask again
-    // while the player has not started.
+    // A Play that reaches VLC while it is still stopping after the clear is lost (for a moment
+    // it even answers "Playing", at no track): ask again while it plays no track.
     constexpr int kAttempts = 3;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (!callPlayer(*player, "Play"))
             return;
         const auto deadline = Clock::now() + timeouts_.playing / kAttempts;
         while (Clock::now() < deadline) {
-            if (playbackStatus(*player) == "Playing")
+            if (playbackStatus(*player) == "Playing" && !currentTrackId(*player).empty())
                 return;
             std::this_thread::sleep_for(kPollInterval);
         }

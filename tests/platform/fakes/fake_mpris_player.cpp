@@ -36,6 +36,7 @@ struct Fake {
     std::string status = "Stopped";
     bool trackList = true;
     std::vector<Track> tracks;
+    std::string current;  // the id of the track played, empty for none
     int nextId = 1;
     bool quit = false;
     int logFd = -1;
@@ -74,6 +75,8 @@ int onTransport(sd_bus_message* m, void* userdata, sd_bus_error*) {
     Fake& f = fake(userdata);
     const std::string member = sd_bus_message_get_member(m);
     f.log(member);
+    if (member == "Play" && f.current.empty() && !f.tracks.empty())
+        f.current = f.tracks.front().id;
     if (member == "Play")
         f.status = "Playing";
     else if (member == "Pause" && f.status == "Playing")
@@ -119,8 +122,10 @@ int onRemoveTrack(sd_bus_message* m, void* userdata, sd_bus_error*) {
         return -EINVAL;
     f.log(std::string("RemoveTrack ") + id);
     std::erase_if(f.tracks, [id](const Track& t) { return t.id == id; });
-    if (f.tracks.empty())
+    if (f.current == id) {  // as VLC does: the track played gone, playing stops
+        f.current.clear();
         f.status = "Stopped";
+    }
     return replyEmpty(m);
 }
 
@@ -129,6 +134,7 @@ int onGoTo(sd_bus_message* m, void* userdata, sd_bus_error*) {
     if (sd_bus_message_read(m, "o", &id) < 0)
         return -EINVAL;
     fake(userdata).log(std::string("GoTo ") + id);
+    fake(userdata).current = id;
     return replyEmpty(m);
 }
 
@@ -163,6 +169,18 @@ int onGetTracksMetadata(sd_bus_message* m, void* userdata, sd_bus_error*) {
 int getStatus(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata,
               sd_bus_error*) {
     return sd_bus_message_append(reply, "s", fake(userdata).status.c_str());
+}
+
+// The track played: its id and URL, or nothing.
+int getMetadata(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply,
+                void* userdata, sd_bus_error*) {
+    const Fake& f = fake(userdata);
+    const auto it = std::find_if(f.tracks.begin(), f.tracks.end(),
+                                 [&f](const Track& t) { return t.id == f.current; });
+    if (it == f.tracks.end())
+        return sd_bus_message_append(reply, "a{sv}", 0);
+    return sd_bus_message_append(reply, "a{sv}", 2, "mpris:trackid", "o", it->id.c_str(),
+                                 "xesam:url", "s", it->uri.c_str());
 }
 
 int getTrue(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*,
@@ -207,6 +225,7 @@ const sd_bus_vtable kPlayerTable[] = {SD_BUS_VTABLE_START(0),
                                       SD_BUS_METHOD("Play", "", "", onTransport, 0),
                                       SD_BUS_METHOD("OpenUri", "s", "", onOpenUri, 0),
                                       SD_BUS_PROPERTY("PlaybackStatus", "s", getStatus, 0, 0),
+                                      SD_BUS_PROPERTY("Metadata", "a{sv}", getMetadata, 0, 0),
                                       SD_BUS_PROPERTY("CanControl", "b", getTrue, 0, 0),
                                       SD_BUS_PROPERTY("CanPlay", "b", getTrue, 0, 0),
                                       SD_BUS_PROPERTY("CanPause", "b", getTrue, 0, 0),
@@ -243,6 +262,9 @@ int main(int argc, char** argv) {
             f.tracks.push_back({f.newId(), initial.substr(start, end - start)});
         start = end + 1;
     }
+
+    if (f.status != "Stopped" && !f.tracks.empty())
+        f.current = f.tracks.front().id;
 
     sd_bus* bus = nullptr;
     if (sd_bus_open_user(&bus) < 0)
