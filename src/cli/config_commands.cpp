@@ -18,11 +18,15 @@ int usageError(std::string_view message) {
     return kUsageError;
 }
 
-// The file's settings, or the defaults when there is no file; nothing when it cannot be read.
+// The file's settings, or the defaults when there is no file; nothing after saying what is wrong
+// with a file that cannot be read.
 std::optional<settings::Settings> loadSettings(const std::filesystem::path& file) {
     settings::Settings loaded;
-    if (settings::ReadConfiguration(file, loaded) == settings::ReadStatus::Unreadable)
+    std::string problem;
+    if (settings::ReadConfiguration(file, loaded, &problem) == settings::ReadStatus::Unreadable) {
+        fail("Cannot read the configuration file: " + problem);
         return std::nullopt;
+    }
     return loaded;
 }
 
@@ -35,7 +39,7 @@ int runConfig(const ConfigOptions& options) {
     const auto file = settings::configurationFilePath();
     const auto loaded = loadSettings(file);
     if (!loaded)
-        return fail("Cannot read " + file.string());
+        return 1;
     auto current = *loaded;
 
     if (!options.get.empty()) {
@@ -56,6 +60,8 @@ int runConfig(const ConfigOptions& options) {
                 return usageError("Unknown setting: " + key);
             case settings::SetOutcome::BadValue:
                 return usageError("Invalid value for " + key + ": " + value);
+            case settings::SetOutcome::HoldsLineBreak:
+                return usageError(settings::lineBreakRefusal(key));
             case settings::SetOutcome::Done:
                 break;
         }

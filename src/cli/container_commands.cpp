@@ -1,5 +1,4 @@
 // tunarium-cli pack and unpack: a file into a container and back, through Tlzrw1's file mode.
-#include <map>
 #include <memory>
 #include <string>
 
@@ -12,18 +11,26 @@ namespace {
 using container::TCompressMode;
 
 struct PackOptions {
-    TCompressMode mode = TCompressMode::Fast;
+    std::string mode = "fast";
     std::string input;
     std::string output;
 };
 
-// Tlzrw1 deletes a partial output itself, and main() prints its exception's text with exit
-// status 1, so a failure leaves nothing half-written.
+TCompressMode modeNamed(const std::string& name) {
+    if (name == "good")
+        return TCompressMode::Good;
+    if (name == "auto")
+        return TCompressMode::Auto;
+    return TCompressMode::Fast;
+}
+
+// Tlzrw1 replaces the output only once it is complete, and main() prints its exception's text
+// with exit status 1, so a failure leaves the output as it was.
 int runTlzrw1(const PackOptions& options, bool compress) {
     container::Tlzrw1 comp;
     comp.InputFile = options.input;
     comp.OutputFile = options.output;
-    comp.CompressMode = options.mode;
+    comp.CompressMode = modeNamed(options.mode);
     if (compress) {
         comp.Compress();
     } else {
@@ -37,13 +44,10 @@ int runTlzrw1(const PackOptions& options, bool compress) {
 void addContainerCommands(CLI::App& app, CommandList& commands) {
     auto pack = std::make_shared<PackOptions>();
     auto* packApp = app.add_subcommand("pack", "Compress a file into a container (.tdb)");
-    const std::map<std::string, TCompressMode> modes{{"fast", TCompressMode::Fast},
-                                                     {"good", TCompressMode::Good},
-                                                     {"auto", TCompressMode::Auto}};
     packApp
         ->add_option("--mode", pack->mode,
                      "fast: LZRW1/KH (what catalogs use), good: LZH, auto: chosen by sampling")
-        ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case))
+        ->transform(CLI::IsMember({"fast", "good", "auto"}, CLI::ignore_case))
         ->default_str("fast");
     packApp->add_option("INPUT", pack->input, "File to compress")->required();
     packApp->add_option("OUTPUT", pack->output, "Container to write (replaced)")->required();

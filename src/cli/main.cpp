@@ -13,7 +13,9 @@ int fail(std::string_view message) {
 int main(int argc, char** argv) {
     using namespace tunarium::cli;
     CLI::App app{"tunarium-cli: the Tunarium MP3 catalog from the command line"};
-    app.require_subcommand(1);
+    // At most one subcommand; none is reported after parsing, so that an unknown option is
+    // named as such rather than taken for a missing subcommand.
+    app.require_subcommand(0, 1);
     app.set_version_flag("--version", "tunarium-cli " TUNARIUM_VERSION,
                          "Print the program's version and exit");
     CommandList commands;
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
+        return 2;
+    }
+    if (app.get_subcommands().empty()) {
+        app.exit(CLI::RequiredError("A subcommand"));
         return 2;
     }
     for (const auto& command : commands) {

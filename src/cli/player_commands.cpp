@@ -9,6 +9,7 @@
 #include "cli/cli_command.h"
 #include "cli/console_interaction.h"
 #include "cli/list_options.h"
+#include "cli/printable.h"
 #include "core/commands/catalog_file_commands.h"
 #include "core/player/play_commands.h"
 #include "core/playlists/playlist_commands.h"
@@ -101,7 +102,7 @@ int printPlaylists(app::Session& session) {
     views::BuildRequestedGrid(session, views::GridRequest{}, grid);
     std::string out;
     for (const std::string& entry : session.playlistNames.names()) {
-        out += playlists::unmarkedName(entry);
+        out += printable(playlists::unmarkedName(entry));
         out += '\n';
     }
     std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
@@ -174,7 +175,8 @@ void addPlayerCommands(CLI::App& app, CommandList& commands) {
     CLI::App* listApp = app.add_subcommand(
         "playlist", "List, fill, empty, rename or delete playlists; changes are saved");
     listApp->add_option("CATALOG", lists->catalogPath, "Catalog file (.tdb)")->required();
-    listApp->add_flag("--list", lists->listNames, "Print the playlist names, one a line");
+    listApp->add_flag("--list", lists->listNames,
+                      "Print the playlist names, one a line (control characters as \\xHH)");
     listApp->add_option("--insert", lists->insert,
                         "Put the rows the list options select into playlist NAME");
     listApp->add_option("--remove", lists->remove,

@@ -2,11 +2,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <numeric>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "cli/catalog_loading.h"
 #include "cli/cli_command.h"
@@ -50,6 +54,9 @@ public:
         shown_ = !text.empty();
     }
 
+    // Whether setStatus shows anything: only on a terminal.
+    bool showsProgress() const { return terminal_; }
+
     void clearProgress() {
         if (shown_)
             std::cerr << "\r\033[K" << std::flush;
@@ -61,6 +68,53 @@ private:
     bool shown_ = false;
     std::chrono::steady_clock::time_point lastDrawn_{};
 };
+
+// An existing catalog file loads on a thread of its own while the folder is searched. What the
+// load has to say is held back until finish(), so it reads as if the load had come first.
+class CatalogLoader {
+public:
+    CatalogLoader(app::Session& session, const std::string& path) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec))
+            return;
+        hadFile_ = true;
+        thread_ = std::jthread([this, &session, path] {
+            try {
+                loaded_ = loadCatalogForCommand(session, path, false, messages_);
+            } catch (...) {
+                error_ = std::current_exception();
+            }
+        });
+    }
+
+    // Whether there was a catalog file to load.
+    bool hadFile() const { return hadFile_; }
+
+    // Waits for the load; false after printing why it failed on standard error.
+    bool finish() {
+        if (thread_.joinable())
+            thread_.join();
+        if (error_)
+            std::rethrow_exception(error_);
+        std::cerr << messages_.str();
+        return loaded_;
+    }
+
+private:
+    bool hadFile_ = false;
+    bool loaded_ = true;  // nothing to load is no failure
+    std::ostringstream messages_;
+    std::exception_ptr error_;
+    std::jthread thread_;  // last: joined before the rest goes
+};
+
+// Record by record, whether it counts as available.
+std::vector<bool> availableFlags(const catalog::Catalog& catalog) {
+    std::vector<bool> flags(catalog.count());
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        flags[i] = catalog.IsAvailable(static_cast<catalog::Catalog::Index>(i));
+    return flags;
+}
 
 scan::DuplicatePolicy policyNamed(const std::string& name) {
     if (name == "none")
@@ -77,18 +131,27 @@ int runScan(const ScanOptions& options) {
     const std::string folder =
         std::filesystem::absolute(options.folder, ec).lexically_normal().string();
 
-    app::Session session;
-    if (std::filesystem::exists(options.catalogPath, ec) &&
-        !loadCatalogForCommand(session, options.catalogPath))
+    // Held until the catalog is saved: another Tunarium's save cannot come in between.
+    const auto lock = lockCatalogForCommand(options.catalogPath);
+    if (!lock)
         return 1;
+    app::Session session;
+    CatalogLoader loader(session, options.catalogPath);
 
     ScanConsole ui;
     scan::SearchOptions search;
     search.recursive = !options.noRecursion;
+    // Sizes only for the progress line: the files added get theirs as they are read, and a file
+    // skipped as a duplicate is then never looked up.
+    search.fileSizes = ui.showsProgress();
     search.onProcess = [&ui](std::string_view dir, std::size_t count, std::uint64_t sizeSum) {
         ui.setStatus(scan::ProgressText(count, sizeSum, dir));
     };
     const std::vector<scan::FoundFile> found = scan::SearchFolders(folder, search);
+    if (!loader.finish()) {
+        ui.clearProgress();
+        return 1;
+    }
     if (found.empty()) {
         ui.clearProgress();
         return fail(scan::NoFilesFoundText(options.noRecursion));
@@ -99,14 +162,26 @@ int runScan(const ScanOptions& options) {
     const platform::LinuxVolumeLayer volumes;
     tags::TMP3Info mp3Info;
     scan::ScanContext context{session, ui, mp3Info, volumes};
-    const scan::ScanOutcome outcome =
+    scan::ScanOutcome outcome =
         scan::AddFoundFiles(context, found, all, policyNamed(options.duplicates));
     ui.clearProgress();
 
-    media::CheckAvailability(session, volumes, false, media::fileExistsOnDisk);
+    // A catalog file the scan leaves as it was is not written again.
+    const bool mayBeUnchanged = loader.hadFile() && outcome.added.empty();
+    const std::vector<bool> wasAvailable =
+        mayBeUnchanged ? availableFlags(session.catalog) : std::vector<bool>();
+    // The files the search has just found count as present without a second look.
+    session.justFoundOnDisk = std::move(outcome.foundOnDisk);
+    const media::AvailabilitySummary checked =
+        media::CheckAvailability(session, volumes, false, media::fileExistsOnDisk);
+    const bool unchanged =
+        mayBeUnchanged && checked.moved == 0 && availableFlags(session.catalog) == wasAvailable;
     NoViews views;
-    commands::CatalogFileContext fileContext{session, ui, views};
-    if (!commands::SaveCatalog(fileContext, options.catalogPath))
+    // The save's questions are refused: a file changed behind the lock is not overwritten.
+    ConsoleInteraction saveUi(std::cerr);
+    commands::CatalogFileContext fileContext{session, saveUi, views};
+    lock->applyTo(fileContext);
+    if (!unchanged && !commands::SaveCatalog(fileContext, options.catalogPath))
         return 1;
     std::cout << "Found=" << found.size() << "\nAdded=" << outcome.added.size()
               << "\nSkipped=" << outcome.skipped.size() << "\nFailed=" << outcome.failed.size()

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/catalog_loading.h"
 #include "cli/cli_command.h"
 #include "cli/console_interaction.h"
 #include "core/commands/catalog_file_commands.h"
@@ -14,28 +15,22 @@
 namespace tunarium::cli {
 namespace {
 
-// The command line has no views for the refresh pipeline to bring up to date.
-class NoViews : public app::Refresher {
-public:
-    void refresh(app::RefreshSwitches) override {}
-};
-
 struct CheckOptions {
     std::string catalogPath;
     bool network = false;
 };
 
 int runCheck(const CheckOptions& options) {
+    const auto lock = lockCatalogForCommand(options.catalogPath);
+    if (!lock)
+        return 1;
     app::Session session;
+    if (!loadCatalogForCommand(session, options.catalogPath))
+        return 1;
     ConsoleInteraction ui(std::cerr);
     NoViews views;
     commands::CatalogFileContext context{session, ui, views};
-    if (!commands::LoadCatalog(context, options.catalogPath)) {
-        std::error_code ec;
-        if (!std::filesystem::exists(options.catalogPath, ec))
-            return fail("No such file: " + options.catalogPath);
-        return 1;
-    }
+    lock->applyTo(context);
     const platform::LinuxVolumeLayer volumes;
     const media::AvailabilitySummary summary =
         media::CheckAvailability(session, volumes, options.network, media::fileExistsOnDisk);
@@ -55,6 +50,8 @@ int runVolume(const std::string& path) {
         return std::cout.flush() ? 0 : 1;
     }
     std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return fail(path + ": " + (ec ? ec.message() : "No such file or directory"));
     const std::string absolute = std::filesystem::absolute(path, ec).string();
     const auto volume = media::volumeOfPath(volumes, volumes.resolvePath(absolute));
     if (!volume)

@@ -1,29 +1,48 @@
 // tunarium-cli tag and time: read, write and remove an ID3v1 tag; estimate a playing time.
+#include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/cli_command.h"
+#include "cli/printable.h"
 #include "core/scan/playing_time.h"
 #include "core/tags/mp3_info.h"
+#include "core/tags/tag_io_error.h"
 
 namespace tunarium::cli {
 namespace {
 
+constexpr int kUsageError = 2;
+
 struct TagOptions {
     std::string file;
     std::vector<std::string> sets;  // "Field=value"
-    int genreId = -1;
+    std::string genreId;            // decimal, 0 to 255
     bool remove = false;
 };
 
+// A tag's values can hold any byte: control characters are shown escaped, so that a crafted
+// tag cannot fake a line of this output.
 void printTag(const tags::TMP3Info& info) {
-    std::cout << "Title=" << info.Title() << "\nArtist=" << info.Artist()
-              << "\nAlbum=" << info.Album() << "\nYear=" << info.Year()
-              << "\nComment=" << info.Comment() << "\nGenreID=" << int(info.GenreID())
+    std::cout << "Title=" << printable(info.Title()) << "\nArtist=" << printable(info.Artist())
+              << "\nAlbum=" << printable(info.Album()) << "\nYear=" << printable(info.Year())
+              << "\nComment=" << printable(info.Comment()) << "\nGenreID=" << int(info.GenreID())
               << "\nGenre=" << info.Genre() << "\nValid=" << (info.Valid() ? "true" : "false")
               << '\n';
+}
+
+// The genre number as typed: decimal digits only (not 0x11, not 1e1), 0 to 255.
+std::optional<std::uint8_t> genreNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        text.front() == '-' || text.front() == '+' || value > 255)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(value);
 }
 
 using Setter = void (tags::TMP3Info::*)(std::string_view);
@@ -34,6 +53,19 @@ const std::map<std::string, Setter> kSetters = {
 };
 
 int runTag(const TagOptions& options) {
+    if (options.remove && (!options.sets.empty() || !options.genreId.empty())) {
+        std::cerr << "--remove cannot be combined with --set or --genre-id\n";
+        return kUsageError;
+    }
+    std::optional<std::uint8_t> genre;
+    if (!options.genreId.empty()) {
+        genre = genreNumber(options.genreId);
+        if (!genre) {
+            std::cerr << "--genre-id takes a decimal number from 0 to 255: " << options.genreId
+                      << '\n';
+            return kUsageError;
+        }
+    }
     tags::TMP3Info info;
     bool failed = false;
     info.onError = [&failed](tags::TMP3Info&) { failed = true; };
@@ -41,9 +73,7 @@ int runTag(const TagOptions& options) {
     if (failed && !tags::fileExists(options.file))
         return fail(info.Error());
 
-    const bool write = !options.sets.empty() || options.genreId >= 0;
-    if (write && options.remove)
-        return fail("--remove cannot be combined with --set or --genre-id");
+    const bool write = !options.sets.empty() || genre;
     if (write) {
         for (const auto& assignment : options.sets) {
             const auto eq = assignment.find('=');
@@ -52,12 +82,12 @@ int runTag(const TagOptions& options) {
             if (setter == kSetters.end()) {
                 std::cerr << "--set expects Title=, Artist=, Album=, Year= or Comment=: "
                           << assignment << '\n';
-                return 2;
+                return kUsageError;
             }
             (info.*(setter->second))(std::string_view(assignment).substr(eq + 1));
         }
-        if (options.genreId >= 0)
-            info.setGenreID(static_cast<std::uint8_t>(options.genreId));
+        if (genre)
+            info.setGenreID(*genre);
         info.Save();
         if (!info.Saved())
             return fail(info.Error());
@@ -68,9 +98,19 @@ int runTag(const TagOptions& options) {
         if (failed)
             return fail(info.Error());
     }
-    // Show what the file holds now.
-    if (write || options.remove)
-        info.setFilename(options.file);
+    // Show what the file holds now. A file left shorter than a tag block (under 128 bytes of
+    // audio once its tag was cut off) has no tag to read back: it is shown untagged.
+    if (write || options.remove) {
+        try {
+            info.setFilename(options.file);
+        } catch (const tags::TagIoError&) {
+            if (tags::fileExists(options.file) &&
+                std::filesystem::file_size(options.file) >= tags::kId3v1Size)
+                throw;
+            printTag(tags::TMP3Info{});
+            return 0;
+        }
+    }
     printTag(info);
     return 0;
 }
@@ -83,9 +123,9 @@ void addTagCommands(CLI::App& app, CommandList& commands) {
     tag->add_option("file", tagOptions->file, "MP3 file")->required();
     tag->add_option("--set", tagOptions->sets, "Field=value (Title, Artist, Album, Year, Comment)")
         ->allow_extra_args(false);
-    tag->add_option("--genre-id", tagOptions->genreId, "genre number (0-255)")
-        ->check(CLI::Range(0, 255));
-    tag->add_flag("--remove", tagOptions->remove, "cut the tag off the file");
+    tag->add_option("--genre-id", tagOptions->genreId, "genre number (decimal, 0-255)");
+    tag->add_flag("--remove", tagOptions->remove,
+                  "cut the tag off the file (not with --set or --genre-id)");
     commands.push_back({tag, [tagOptions] { return runTag(*tagOptions); }});
 
     auto timeFile = std::make_shared<std::string>();

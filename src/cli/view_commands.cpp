@@ -6,6 +6,7 @@
 #include "cli/catalog_loading.h"
 #include "cli/cli_command.h"
 #include "cli/list_options.h"
+#include "cli/printable.h"
 
 namespace tunarium::cli {
 namespace {
@@ -34,7 +35,7 @@ int runList(const ListCommand& options) {
         for (int c = 1; c <= 12; ++c) {
             if (c > 1)
                 out += '\t';
-            out += grid.cell(c, row);
+            out += printable(grid.cell(c, row));
         }
         out += '\n';
     }
@@ -48,7 +49,9 @@ int runList(const ListCommand& options) {
 void addViewCommands(CLI::App& app, CommandList& commands) {
     auto options = std::make_shared<ListCommand>();
     CLI::App* list = app.add_subcommand(
-        "list", "Print the grid rows a tree node, a find text and a sort select (tab-separated)");
+        "list",
+        "Print the grid rows a tree node, a find text and a sort select (tab-separated; a tab, "
+        "line end or other control character inside a value is shown as \\xHH)");
     list->add_option("CATALOG", options->catalogPath, "Catalog file (.tdb)")->required();
     addListOptions(*list, options->list);
     commands.push_back({list, [options] { return runList(*options); }});

@@ -1,9 +1,20 @@
 #include "gui/cover_view.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 #include <QPainter>
 
+#include "core/catalog/file_name_text.h"
+#include "core/fileio/regular_file.h"
+
 namespace tunarium::gui {
+namespace {
+
+// Far more than any cover picture; a larger file is not read at all.
+constexpr std::size_t kMaxCoverSize = 64 << 20;
+
+}  // namespace
 
 CoverView::CoverView(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
@@ -12,9 +23,15 @@ CoverView::CoverView(QWidget* parent) : QWidget(parent) {
 }
 
 void CoverView::showPicture(const QString& fileName) {
-    QImageReader reader(fileName);
+    // Read through the core: only a regular file, without waiting on a fifo, and no more than a
+    // picture can sensibly hold. The name is the catalog's text for the file's bytes.
+    const fileio::FileContent content =
+        fileio::readRegularFile(catalog::fileNameBytes(fileName.toStdString()), kMaxCoverSize);
+    QByteArray bytes = QByteArray::fromStdString(content.bytes);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    image_ = reader.read();  // a null image when the file cannot be read
+    image_ = content ? reader.read() : QImage();  // a null image when the file cannot be read
     shown_ = true;
     update();
 }

@@ -12,8 +12,9 @@ class CoverView : public QWidget {
 public:
     explicit CoverView(QWidget* parent = nullptr);
 
-    // Loads the picture file and shows it; a file the reader cannot decode shows an
-    // empty picture (the caption stays covered, as an unreadable picture would).
+    // Loads the picture file and shows it; a file that cannot be read or decoded (also a fifo,
+    // a device or a file of more than 64 MB) shows an empty picture (the caption stays
+    // covered, as an unreadable picture would).
     void showPicture(const QString& fileName);
     // Hides the picture and frees it; the caption shows again.
     void hidePicture();

@@ -13,17 +13,12 @@ MountinfoWatcher::MountinfoWatcher(const media::VolumeLayer& volumes, const char
       fd_(::open(mountinfoPath, O_RDONLY | O_CLOEXEC)),
       known_(volumes.mounts()) {}
 
-MountinfoWatcher::~MountinfoWatcher() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
 std::vector<media::MediaChange> MountinfoWatcher::processChange() {
-    if (fd_ >= 0) {
+    if (fd_) {
         // Reading the table from the start acknowledges the change for this descriptor.
         char buffer[4096];
-        ::lseek(fd_, 0, SEEK_SET);
-        while (::read(fd_, buffer, sizeof buffer) > 0) {
+        ::lseek(fd_.get(), 0, SEEK_SET);
+        while (::read(fd_.get(), buffer, sizeof buffer) > 0) {
         }
     }
     std::vector<media::Mount> now = volumes_.mounts();
@@ -37,9 +32,9 @@ std::vector<media::MediaChange> MountinfoWatcher::processChange() {
 }
 
 bool MountinfoWatcher::waitForChange(int timeoutMs) {
-    if (fd_ < 0)
+    if (!fd_)
         return false;
-    pollfd p{fd_, POLLPRI, 0};
+    pollfd p{fd_.get(), POLLPRI, 0};
     int ready = 0;
     do {
         ready = ::poll(&p, 1, timeoutMs);

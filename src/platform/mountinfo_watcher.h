@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/fileio/file_descriptor.h"
 #include "core/media/media_watcher.h"
 #include "core/media/volume_layer.h"
 
@@ -14,7 +15,6 @@ public:
     // Reads the mount table through `volumes`, which must outlive the watcher.
     explicit MountinfoWatcher(const media::VolumeLayer& volumes,
                               const char* mountinfoPath = "/proc/self/mountinfo");
-    ~MountinfoWatcher() override;
     MountinfoWatcher(const MountinfoWatcher&) = delete;
     MountinfoWatcher& operator=(const MountinfoWatcher&) = delete;
 
@@ -24,7 +24,7 @@ public:
 
     // The descriptor to watch for an exceptional condition (POLLPRI; a QSocketNotifier of
     // type Exception); -1 when the table could not be opened.
-    int fd() const { return fd_; }
+    int fd() const { return fd_.get(); }
     // Rereads the mount table and, when enabled, reports every change since the last
     // call on the calling thread. Returns the changes found (also when disabled).
     std::vector<media::MediaChange> processChange();
@@ -34,7 +34,7 @@ public:
 
 private:
     const media::VolumeLayer& volumes_;
-    int fd_ = -1;
+    fileio::FileDescriptor fd_;
     bool enabled_ = true;
     Callback callback_;
     std::vector<media::Mount> known_;

@@ -79,6 +79,33 @@ TEST(ConfigCli, BadRequestsAreUsageErrorsAndLeaveTheFileAlone) {
     EXPECT_FALSE(std::filesystem::exists(configFile(dir)));
 }
 
+TEST(ConfigCli, ALineBreakInAValueIsAUsageErrorAndNeverWritten) {
+    TempDir dir;
+    dir.write("conf/tunarium/Tunarium.ini", "AutoCd=True\r\n");
+    const auto run = runConfigCli(
+        dir, "config --set \"$(printf 'DefaultDatabase=/x.tdb\\r\\nOpenDefault=True')\"");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "The value of DefaultDatabase cannot hold a line break.\n");
+    EXPECT_EQ(readFile(configFile(dir)), "AutoCd=True\r\n");
+}
+
+TEST(ConfigCli, ASymbolicLinkStaysALinkAndSpecialFilesAreRefused) {
+    TempDir dir;
+    const auto real = dir.write("dotfiles/Tunarium.ini", "AutoCd=True\r\n");
+    std::filesystem::create_directories(configFile(dir).parent_path());
+    std::filesystem::create_symlink(real, configFile(dir));
+    EXPECT_EQ(runConfigCli(dir, "config --set AutoCd=False").status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(configFile(dir)));
+    EXPECT_NE(readFile(real).find("\r\nAutoCd=False\r\n"), std::string::npos);
+
+    std::filesystem::remove(configFile(dir));
+    std::filesystem::create_symlink("/dev/zero", configFile(dir));
+    const auto zero = runConfigCli(dir, "config --get AutoCd");
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.err, "Cannot read the configuration file: " + configFile(dir).string() +
+                            " is not a regular file\n");
+}
+
 TEST(ConfigCli, UnwritableFolderFails) {
     TempDir dir;
     dir.write("conf/tunarium", "a file where the folder should be");

@@ -83,4 +83,40 @@ TEST(ScanCli, AddsFilesSavesTheCatalogAndSkipsThemTheSecondTime) {
     EXPECT_EQ(run.err, "Sorry, no files found.\nTry to uncheck recursive option.\n");
 }
 
+// A rescan that adds nothing and finds every record as it was leaves the catalog file alone; one
+// that finds a file gone, or adds one, writes it. A catalog that cannot be read stops the scan.
+TEST(ScanCli, AnUnchangedCatalogIsNotWrittenAgain) {
+    TempDir dir;
+    dir.write("music/a/one.mp3", fixture("tagged_v1.mp3"));
+    dir.write("music/b/one.mp3", fixture("mpeg1_cbr32_plain.mp3"));
+    const auto catalogFile = dir / "music.tdb";
+    const std::string args = "scan " + quoted(dir / "music") + " --catalog " + quoted(catalogFile);
+    ASSERT_EQ(runCli(dir, args).out, "Found=2\nAdded=2\nSkipped=0\nFailed=0\n");
+    const auto written = std::filesystem::last_write_time(catalogFile);
+    const std::string content = tunarium::testing::readFile(catalogFile);
+
+    EXPECT_EQ(runCli(dir, args).out, "Found=2\nAdded=0\nSkipped=2\nFailed=0\n");
+    EXPECT_EQ(std::filesystem::last_write_time(catalogFile), written);
+
+    std::filesystem::remove(dir / "music/b/one.mp3");
+    EXPECT_EQ(runCli(dir, args).out, "Found=1\nAdded=0\nSkipped=1\nFailed=0\n");
+    EXPECT_NE(tunarium::testing::readFile(catalogFile), content);  // b/one.mp3 now unavailable
+    const auto dump = runCli(dir, "dump " + quoted(catalogFile)).out;
+    const std::size_t gone = dump.find("/music/b/");
+    ASSERT_NE(gone, std::string::npos) << dump;
+    const std::size_t lineStart = dump.rfind('\n', gone);
+    EXPECT_EQ(dump.substr(lineStart == std::string::npos ? 0 : lineStart + 1, 3), "-1|") << dump;
+
+    dir.write("music/c/two.mp3", fixture("mpeg1_cbr32_plain.mp3"));
+    EXPECT_EQ(runCli(dir, args).out, "Found=2\nAdded=1\nSkipped=1\nFailed=0\n");
+    EXPECT_NE(runCli(dir, "dump " + quoted(catalogFile)).out.find("two.mp3"), std::string::npos);
+
+    dir.write("broken.tdb", "WRZL broken");
+    const auto run =
+        runCli(dir, "scan " + quoted(dir / "music") + " --catalog " + quoted(dir / "broken.tdb"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(run.err.empty());
+    EXPECT_EQ(run.out, "");
+}
+
 }  // namespace

@@ -269,6 +269,25 @@ private Q_SLOTS:
         QVERIFY(fs::exists(f.configFile()));
     }
 
+    // Ctrl+Q, Yes to the save question, Escape in Save as: the window stays with its records.
+    void yesWithACancelledSaveAsKeepsTheWindowAndItsRecords() {
+        TempDir dir;
+        Fixture f(dir);
+        TMain& w = *f.window;
+        showCatalog(w, makeCatalog(threeTracks()));
+        w.session().modified = true;
+        w.show();
+        DialogScript script;
+        script.then(pressBox(QMessageBox::Yes)).then(with<QFileDialog>([](QFileDialog* d) {
+            d->reject();
+        }));
+        runScripted(script, [&] { QVERIFY(!w.close()); });
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.session().catalog.count(), 3u);
+        QVERIFY(w.session().modified);
+        QVERIFY(fs::exists(f.configFile()));
+    }
+
     void anUnwritableConfigurationIsReportedAndTheWindowStillCloses() {
         TempDir dir;
         dir.write("config", "a file where the folder should be");

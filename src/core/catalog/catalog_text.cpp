@@ -4,12 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
+#include "core/catalog/file_name_text.h"
 #include "core/text/encoding.h"
 #include "core/text/parallel_parts.h"
 
@@ -105,18 +107,31 @@ bool hasFormatBreaker(std::string_view value) {
     return false;
 }
 
-std::size_t countByte(std::string_view text, char c) {
-    std::size_t n = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (const void* hit = std::memchr(p, c, static_cast<std::size_t>(end - p))) {
-        ++n;
-        p = static_cast<const char*>(hit) + 1;
-    }
-    return n;
+// Fields that hold file names (see file_name_text.h).
+bool holdsFileName(int field) {
+    return field == fieldIndex(Field::Filename) || field == fieldIndex(Field::Path) ||
+           field == fieldIndex(Field::Cover);
 }
 
-Record recordOfLine(const std::array<std::string_view, kPositions>& values, LineLayout layout) {
+// Values of one line that are not valid UTF-8, made UTF-8; kept here so the record can be built
+// from views of them.
+using Converted = std::array<std::string, kFieldCount>;
+
+// A value that is not UTF-8: Windows-1252 from the Windows program, or, for a file name on a
+// Linux path, the raw bytes of an earlier Tunarium.
+void convertInvalidValues(std::array<std::string_view, kFieldCount>& fields, Converted& converted) {
+    const bool linuxPath = fields[fieldIndex(Field::Path)].starts_with('/');
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (text::isValidUtf8(fields[i]))
+            continue;
+        converted[i] =
+            linuxPath && holdsFileName(i) ? fileNameText(fields[i]) : text::cp1252ToUtf8(fields[i]);
+        fields[i] = converted[i];
+    }
+}
+
+Record recordOfLine(const std::array<std::string_view, kPositions>& values, LineLayout layout,
+                    Converted& converted) {
     std::array<std::string_view, kFieldCount> fields;
     if (layout == LineLayout::Tunarium) {
         for (int i = 0; i < kFieldCount; ++i)
@@ -126,19 +141,22 @@ Record recordOfLine(const std::array<std::string_view, kPositions>& values, Line
         for (int i = 1; i < kPositions; ++i)
             fields[fieldIndex(kSonghoardOrder[i])] = values[i];
     }
+    // The values lie back to back in the line: one look over all of them spares nearly every
+    // line a look per value.
+    const char* const first = values.front().data();
+    const std::string_view line(
+        first, static_cast<std::size_t>(values.back().data() + values.back().size() - first));
+    if (!text::isValidUtf8(line))
+        convertInvalidValues(fields, converted);
     return Record(fields);
 }
 
-// What reading one part of the text gave: records written and where it stopped.
-struct PartOutcome {
-    std::size_t records = 0;
-    std::optional<std::size_t> shortLine;  // within the part, from 1
-};
-
-// Reads the lines of `text` into out[0, ...); `out` has room for one record per CR plus one.
-PartOutcome readLines(std::string_view text, LineLayout layout, Record* out) {
-    PartOutcome outcome;
+// Reads the lines of `text` into `out`; returns the 1-based number of the first line short of
+// separators, if any. A last line without its CR is read as a line.
+std::optional<std::size_t> readLines(std::string_view text, LineLayout layout,
+                                     std::vector<Record>& out) {
     std::array<std::string_view, kPositions> values;
+    Converted converted;
     std::size_t lineNumber = 0;
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -146,14 +164,12 @@ PartOutcome readLines(std::string_view text, LineLayout layout, Record* out) {
         ++lineNumber;
         for (int i = 0; i < kPositions; ++i) {
             const char* stop = nextBarOrCr(p, end);
-            if (stop == end || *stop == '\r') {
-                outcome.shortLine = lineNumber;
-                return outcome;
-            }
+            if (stop == end || *stop == '\r')
+                return lineNumber;
             values[i] = std::string_view(p, static_cast<std::size_t>(stop - p));
             p = stop + 1;
         }
-        out[outcome.records++] = recordOfLine(values, layout);
+        out.push_back(recordOfLine(values, layout, converted));
         // Whatever follows the 17th value up to the line end is ignored; usually nothing does.
         if (p < end && *p == '\r') {
             ++p;
@@ -166,7 +182,7 @@ PartOutcome readLines(std::string_view text, LineLayout layout, Record* out) {
         if (p < end && *p == '\n')
             ++p;
     }
-    return outcome;
+    return std::nullopt;
 }
 
 // Texts shorter than this are read on one thread.
@@ -194,60 +210,16 @@ std::vector<std::string_view> splitAtLines(std::string_view text, std::size_t pa
     return pieces;
 }
 
-// Reads the text in parts on several threads, records in line order. Empty when `utf8Only`
-// and the text is not valid UTF-8.
-std::optional<CatalogTextResult> readText(std::string_view text, LineLayout layout, bool utf8Only) {
-    const std::vector<std::string_view> parts =
-        splitAtLines(text, text::partCount(text.size(), kMinPartBytes));
-    const std::size_t n = parts.size();
-    std::vector<std::size_t> crs(n);
-    std::vector<char> valid(n, 1);
-    text::runParts(n, [&](std::size_t part) {
-        if (utf8Only)
-            valid[part] = text::isValidUtf8(parts[part]);
-        crs[part] = countByte(parts[part], '\r');
-    });
-    if (std::find(valid.begin(), valid.end(), 0) != valid.end())
-        return std::nullopt;
-
-    // Each part fills its own slice: one record per CR, the last part one more.
-    std::vector<std::size_t> first(n + 1, 0);
-    for (std::size_t part = 0; part < n; ++part)
-        first[part + 1] = first[part] + crs[part];
-    CatalogTextResult result;
-    std::vector<Record>& records = result.catalog.records();
-    records.resize(first[n] + 1);
-    std::vector<PartOutcome> outcomes(n);
-    text::runParts(n, [&](std::size_t part) {
-        outcomes[part] = readLines(parts[part], layout, records.data() + first[part]);
-    });
-
-    // Close the slices up in order; the first short line ends the reading.
-    std::size_t kept = 0;
-    std::size_t linesBefore = 0;
-    for (std::size_t part = 0; part < n; ++part) {
-        const PartOutcome& outcome = outcomes[part];
-        const auto from = records.begin() + static_cast<std::ptrdiff_t>(first[part]);
-        if (first[part] != kept)
-            std::move(from, from + static_cast<std::ptrdiff_t>(outcome.records),
-                      records.begin() + static_cast<std::ptrdiff_t>(kept));
-        kept += outcome.records;
-        if (outcome.shortLine) {
-            result.shortLine = linesBefore + *outcome.shortLine;
-            break;
-        }
-        linesBefore += outcome.records;
-    }
-    records.resize(kept);
-    return result;
-}
-
 // Writes one record's line at `out`, which has room for the untrimmed values, 17 separators and
-// CR LF; returns the end of what was written.
+// CR LF; returns the end of what was written. Writes nothing and returns null when a value is
+// not valid UTF-8 (held as a file name, it needs more room: see withUtf8Values).
 char* writeLine(char* out, const Record& record) {
     // The values lie back to back: one look over all of them spares most records a look per
     // value.
-    const bool clean = !hasFormatBreaker(std::string_view(record.get(0).data(), record.textSize()));
+    const std::string_view values(record.get(0).data(), record.textSize());
+    if (!text::isValidUtf8(values))
+        return nullptr;
+    const bool clean = !hasFormatBreaker(values);
     for (int i = 0; i < kFieldCount; ++i) {
         const std::string_view value = trimControls(record.get(i));
         std::memcpy(out, value.data(), value.size());
@@ -271,6 +243,21 @@ char* writeLine(char* out, const Record& record) {
     return out;
 }
 
+// The record with every value that is not valid UTF-8 held as a file name (fileNameText), so
+// its bytes survive and the text stays UTF-8. Nothing the program makes needs this.
+Record withUtf8Values(const Record& record) {
+    std::array<std::string, kFieldCount> texts;
+    std::array<std::string_view, kFieldCount> values;
+    for (int i = 0; i < kFieldCount; ++i) {
+        values[i] = record.get(i);
+        if (!text::isValidUtf8(values[i])) {
+            texts[i] = fileNameText(values[i]);
+            values[i] = texts[i];
+        }
+    }
+    return Record(values);
+}
+
 constexpr std::size_t kLineOverhead = kFieldCount + 2;
 // Catalogs with fewer records are written on one thread.
 constexpr std::size_t kMinRecordsPerPart = 8192;
@@ -290,7 +277,13 @@ std::string_view trimControls(std::string_view value) {
 void appendCatalogLine(std::string& out, const Record& record) {
     const std::size_t start = out.size();
     out.resize(start + record.textSize() + kLineOverhead);
-    out.resize(static_cast<std::size_t>(writeLine(out.data() + start, record) - out.data()));
+    if (const char* end = writeLine(out.data() + start, record)) {
+        out.resize(static_cast<std::size_t>(end - out.data()));
+        return;
+    }
+    const Record utf8 = withUtf8Values(record);
+    out.resize(start + utf8.textSize() + kLineOverhead);
+    out.resize(static_cast<std::size_t>(writeLine(out.data() + start, utf8) - out.data()));
 }
 
 std::string WriteCatalogText(const Catalog& catalog) {
@@ -310,14 +303,23 @@ std::string WriteCatalogText(const Catalog& catalog) {
         room[part + 1] += room[part];
     std::string out(room[parts], '\0');
     std::vector<std::size_t> written(parts);
+    std::vector<char> notUtf8(parts, 0);
     text::runParts(parts, [&](std::size_t part) {
         const auto [first, last] = text::partRange(records.size(), parts, part);
         char* const begin = out.data() + room[part];
         char* end = begin;
-        for (std::size_t i = first; i < last; ++i)
+        for (std::size_t i = first; i < last && end; ++i)
             end = writeLine(end, records[i]);
-        written[part] = static_cast<std::size_t>(end - begin);
+        notUtf8[part] = end == nullptr;
+        written[part] = end ? static_cast<std::size_t>(end - begin) : 0;
     });
+    if (std::find(notUtf8.begin(), notUtf8.end(), 1) != notUtf8.end()) {
+        // A value held raw somewhere: line by line, as the room computed above may not do.
+        out.clear();
+        for (const Record& record : records)
+            appendCatalogLine(out, record);
+        return out;
+    }
     std::size_t size = 0;
     for (std::size_t part = 0; part < parts; ++part) {
         if (room[part] != size)
@@ -342,15 +344,128 @@ std::optional<std::string_view> CatalogField(std::string_view line, int n) {
     }
 }
 
+void CatalogTextReader::takeRecords(std::vector<Record>& records) {
+    std::vector<Record>& all = result_.catalog.records();
+    if (all.empty() && all.capacity() < records.size()) {
+        all.swap(records);
+        return;
+    }
+    all.insert(all.end(), std::make_move_iterator(records.begin()),
+               std::make_move_iterator(records.end()));
+    records.clear();
+}
+
+bool CatalogTextReader::readLine(std::string_view line) {
+    if (partRecords_.empty())
+        partRecords_.resize(1);
+    const auto shortLine = readLines(line, layout_, partRecords_[0]);
+    takeRecords(partRecords_[0]);
+    if (shortLine)
+        result_.shortLine = result_.catalog.count() + 1;
+    return result_.ok();
+}
+
+// `text` is whole lines, each ending with its CR (the LF after the last one lies beyond).
+bool CatalogTextReader::readCompleteLines(std::string_view text) {
+    const std::vector<std::string_view> parts =
+        splitAtLines(text, text::partCount(text.size(), kMinPartBytes));
+    const std::size_t n = parts.size();
+    if (partRecords_.size() < n)
+        partRecords_.resize(n);
+    std::vector<std::optional<std::size_t>> shortLines(n);
+    text::runParts(n, [&](std::size_t part) {
+        shortLines[part] = readLines(parts[part], layout_, partRecords_[part]);
+    });
+    // The parts join up in order; the first short line ends the reading.
+    bool ok = true;
+    for (std::size_t part = 0; part < n; ++part) {
+        if (!ok) {
+            partRecords_[part].clear();
+            continue;
+        }
+        const std::size_t before = result_.catalog.count();
+        takeRecords(partRecords_[part]);
+        if (shortLines[part]) {
+            result_.shortLine = before + *shortLines[part];
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool CatalogTextReader::feed(std::string_view piece) {
+    if (!result_.ok())
+        return false;
+    if (textEnded_ || piece.empty())
+        return true;
+    if (const void* mark = std::memchr(piece.data(), kEndOfTextMark, piece.size())) {
+        piece = piece.substr(
+            0, static_cast<std::size_t>(static_cast<const char*>(mark) - piece.data()));
+        textEnded_ = true;
+    }
+    if (skipLineFeed_ && !piece.empty()) {
+        skipLineFeed_ = false;
+        if (piece.front() == '\n')
+            piece.remove_prefix(1);
+    }
+    if (!std::memchr(piece.data(), '\r', piece.size()))
+        return keepUnfinished(piece);
+    if (!unfinished_.empty()) {
+        // The line an earlier piece began ends in this one.
+        const std::size_t cr = piece.find('\r');
+        unfinished_.append(piece.substr(0, cr + 1));
+        piece.remove_prefix(cr + 1);
+        const bool read = readLine(unfinished_);
+        std::string().swap(unfinished_);
+        if (!read)
+            return false;
+        if (piece.empty()) {
+            skipLineFeed_ = true;
+            return true;
+        }
+        if (piece.front() == '\n')
+            piece.remove_prefix(1);
+    }
+    const char* const lastCr =
+        static_cast<const char*>(::memrchr(piece.data(), '\r', piece.size()));
+    if (!lastCr)
+        return keepUnfinished(piece);
+    const auto complete = static_cast<std::size_t>(lastCr - piece.data()) + 1;
+    if (!readCompleteLines(piece.substr(0, complete)))
+        return false;
+    std::string_view rest = piece.substr(complete);
+    if (rest.empty()) {
+        skipLineFeed_ = true;
+        return true;
+    }
+    if (rest.front() == '\n')
+        rest.remove_prefix(1);
+    return keepUnfinished(rest);
+}
+
+bool CatalogTextReader::keepUnfinished(std::string_view start) {
+    if (unfinished_.size() + start.size() > kMaxLineLength) {
+        // No record comes near: a damaged or hostile file, refused before it fills the memory.
+        result_.shortLine = result_.catalog.count() + 1;
+        std::string().swap(unfinished_);
+        return false;
+    }
+    unfinished_.append(start);
+    return true;
+}
+
+CatalogTextResult CatalogTextReader::finish() {
+    if (result_.ok() && !unfinished_.empty())
+        readLine(unfinished_);
+    unfinished_.clear();
+    partRecords_.clear();
+    return std::move(result_);
+}
+
 CatalogTextResult ReadCatalogText(std::string_view text, LineLayout layout) {
-    if (const void* mark = std::memchr(text.data(), kEndOfTextMark, text.size()))
-        text =
-            text.substr(0, static_cast<std::size_t>(static_cast<const char*>(mark) - text.data()));
-    if (auto result = readText(text, layout, true))
-        return std::move(*result);
-    // Windows-1252 leaves the bytes below 128 as they are, so lines and values stay put.
-    const std::string converted = text::cp1252ToUtf8(text);
-    return std::move(*readText(converted, layout, false));
+    CatalogTextReader reader(layout);
+    reader.feed(text);
+    return reader.finish();
 }
 
 }  // namespace tunarium::catalog

@@ -68,9 +68,9 @@ bool AskSaveChanges(CatalogFileContext& context) {
     switch (context.ui.ask(app::MessageKind::Confirmation, app::Buttons::YesNoCancel,
                            saveQuestionText(context.session))) {
         case app::Answer::Yes:
-            // The command goes on whether or not the save succeeded; its failure was shown.
-            ActionSaveExecute(context);
-            return true;
+            // A save that was cancelled or failed (its failure was shown) stops the command as
+            // Cancel would: going on would drop the very records the user asked to keep.
+            return ActionSaveExecute(context);
         case app::Answer::No:
             return true;
         default:

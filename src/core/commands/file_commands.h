@@ -21,7 +21,7 @@ app::FileDialogOptions saveCatalogDialogOptions();
 std::string saveQuestionText(const app::Session& session);
 
 // Asked only while the catalog is modified. Yes saves (through ActionSaveExecute) and goes on
-// whatever the save's outcome, No goes on, Cancel abandons. Returns whether to go on.
+// only when the catalog was saved, No goes on, Cancel abandons. Returns whether to go on.
 bool AskSaveChanges(CatalogFileContext& context);
 
 // New: after the save question, an empty catalog with no file name. False when abandoned.

@@ -65,6 +65,8 @@ ScanSummary ActionScanExecute(ScanCommandContext& context) {
         searchWithProgress(context, choice->folder, !choice->disableRecursion);
     summary.found = found.size();
     if (found.empty()) {
+        // The search is over: its last "Scanning dir:" line would tell of work still going on.
+        ui.setStatus("");
         ui.inform(app::MessageKind::Error, scan::NoFilesFoundText(choice->disableRecursion));
         summary.end = ScanEnd::NothingFound;
         return summary;
@@ -87,7 +89,9 @@ ScanSummary ActionScanExecute(ScanCommandContext& context) {
                              context.timeSeparator};
     summary.outcome = scan::AddFoundFiles(engine, found, selected, results->policy);
     summary.end = ScanEnd::Added;
-    // Also with nothing added: the check marks the new records and the views show them.
+    // Also with nothing added: the check marks the new records and the views show them. It
+    // takes the files the search has just found as present rather than look them up again.
+    context.session.justFoundOnDisk = std::move(summary.outcome.foundOnDisk);
     context.refresher.refresh(app::kRefreshAll);
     return summary;
 }

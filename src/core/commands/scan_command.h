@@ -30,7 +30,7 @@ struct ScanCommandContext {
 // How a scan ended.
 enum class ScanEnd {
     FolderCancelled,   // nothing happened
-    NothingFound,      // the error box was shown
+    NothingFound,      // the status line was emptied and the error box shown
     ResultsCancelled,  // the status line was emptied, nothing else
     Added,             // the chosen files went through the engine and the views were refreshed
 };
@@ -39,7 +39,8 @@ struct ScanSummary {
     ScanEnd end = ScanEnd::FolderCancelled;
     std::string folder;         // the folder chosen
     std::size_t found = 0;      // files the search found
-    scan::ScanOutcome outcome;  // for Added: what became of the selected files
+    scan::ScanOutcome outcome;  // for Added: what became of the selected files (its
+                                // foundOnDisk handed on to the closing check)
 };
 
 // The folder dialog's settings: "Scan Directory", "Selected dir :", "Disable Recursion".

@@ -60,6 +60,10 @@ settings::PreferencesApplied OptionsConfirmed(const settings::Preferences& prefe
     storeViewInSettings(view, settings);
     settings::PreferencesApplied applied =
         settings::confirmPreferences(preferences, settings, configurationFile);
+    if (applied.refused) {
+        ui.inform(app::MessageKind::Error, *applied.refused);
+        return applied;
+    }
     if (applied.writeError)
         ui.inform(app::MessageKind::Error, *applied.writeError);
     applySettingsToView(settings, view);

@@ -8,10 +8,12 @@ namespace tunarium::commands {
 settings::ReadStatus readStartupConfiguration(UserInteraction& ui,
                                               const std::filesystem::path& configurationFile,
                                               settings::Settings& settings) {
-    const settings::ReadStatus status = settings::ReadConfiguration(configurationFile, settings);
+    std::string problem;
+    const settings::ReadStatus status =
+        settings::ReadConfiguration(configurationFile, settings, &problem);
     if (status == settings::ReadStatus::Unreadable)
         ui.inform(app::MessageKind::Warning, "Cannot read the configuration file " +
-                                                 configurationFile.string() +
+                                                 configurationFile.string() + "\n" + problem +
                                                  "\nThe default settings are used.");
     return status;
 }

@@ -46,10 +46,10 @@ struct CloseQueryResult {
     std::optional<std::string> configurationError;
 };
 
-// FormCloseQuery: the save question while the catalog is modified (Cancel keeps the window
-// open), then the configuration file is written in every case, Cancel included. A failed write
-// is shown and does not keep the window open when the question allowed it to close, so the user
-// is never trapped in a window that cannot be closed.
+// FormCloseQuery: the save question while the catalog is modified (Cancel, and Yes with a save
+// that was cancelled or failed, keep the window open), then the configuration file is written in
+// every case, Cancel included. A failed write is shown and does not keep the window open when the
+// question allowed it to close, so the user is never trapped in a window that cannot be closed.
 CloseQueryResult FormCloseQuery(CatalogFileContext& context, const settings::Settings& settings,
                                 const std::filesystem::path& configurationFile);
 

@@ -17,7 +17,8 @@ std::string CompressToContainer(std::string_view data, TCompressMode mode = TCom
 
 // Decodes a complete container. Throws ELzrw1Exception with the texts of the file mode, where
 // `inputName` stands in for the input file's name (short header, unknown identifier, truncated
-// or damaged body, size mismatch).
+// or damaged body, size mismatch). The result grows with what the blocks decode to, never with
+// what the size field claims.
 std::string DecompressContainer(std::string_view container, std::string_view inputName);
 
 }  // namespace tunarium::container

@@ -1,24 +1,24 @@
-// Tlzrw1 file mode: fixed 32784-byte I/O buffers per operation, one chunk at a time.
+// Tlzrw1 file mode: compression through fixed 32784-byte buffers one chunk at a time,
+// decompression through the shared container decoder; the output replaced only when complete.
 #include "core/container/tlzrw1.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <new>
 
 #include "core/container/advise.h"
+#include "core/container/container_decoder.h"
 #include "core/container/container_format.h"
+#include "core/fileio/file_operations.h"
+#include "core/fileio/safe_replace.h"
 
 namespace tunarium::container {
 namespace {
 
 using Buffer = std::unique_ptr<std::uint8_t[]>;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 [[noreturn]] void fail(const std::string& message) {
     throw ELzrw1Exception(message);
@@ -38,38 +38,28 @@ void progress(const std::function<void()>& onProgress) {
     }
 }
 
-// The output file: created on construction, deleted on destruction unless committed, so a
-// failure anywhere leaves nothing behind.
-class CreatedFile {
+// The output: a side file that takes the output file's place only once complete, so a failure
+// anywhere leaves whatever stood at the output name as it was and no side file.
+class ReplacedOutput {
 public:
-    explicit CreatedFile(const std::string& name)
-        : name_(name), file_(std::fopen(name.c_str(), "wb")) {
-        if (!file_) {
+    ReplacedOutput(const std::string& name, const fileio::SystemCalls& calls)
+        : name_(name), replacement_(name, calls) {
+        // A file the user may not write is not replaced either, as it could not be overwritten.
+        if (!replacement_.ok() || fileio::isReadOnlyForUser(name_)) {
             fail(messages::openOutput(name_));
-        }
-    }
-    CreatedFile(const CreatedFile&) = delete;
-    CreatedFile& operator=(const CreatedFile&) = delete;
-    ~CreatedFile() {
-        if (file_) {
-            file_.reset();
-            std::error_code ignored;  // the original failure is what the caller must see
-            std::filesystem::remove(name_, ignored);
         }
     }
 
     void write(const std::uint8_t* bytes, std::size_t count) {
-        if (count > 0 && std::fwrite(bytes, 1, count, file_.get()) != count) {
+        if (!replacement_.write(std::string_view(reinterpret_cast<const char*>(bytes), count))) {
             fail(messages::writeError(name_));
         }
         written_ += static_cast<std::int64_t>(count);
     }
 
-    // Closes the file; a failed close (data not written) counts as a write error.
+    // Flushes the content to the disk and puts it in the output's place.
     std::int64_t commit() {
-        if (std::fclose(file_.release()) != 0) {
-            std::error_code ignored;
-            std::filesystem::remove(name_, ignored);
+        if (!replacement_.commit().ok()) {
             fail(messages::writeError(name_));
         }
         return written_;
@@ -77,7 +67,7 @@ public:
 
 private:
     std::string name_;
-    File file_;
+    fileio::FileReplacement replacement_;
     std::int64_t written_ = 0;
 };
 
@@ -89,25 +79,11 @@ void refuseSameFile(const std::string& input, const std::string& output) {
     }
 }
 
-File openInput(const std::string& name) {
-    File file(std::fopen(name.c_str(), "rb"));
-    if (!file) {
-        fail(messages::openInput(name));
-    }
-    return file;
-}
-
-// Reads exactly `count` bytes or fails with the read error.
-void readExactly(std::FILE* file, std::uint8_t* into, std::size_t count, const std::string& name) {
-    if (std::fread(into, 1, count, file) != count) {
-        fail(messages::readError(name));
-    }
-}
-
 // Reads up to a chunk; a device error (not the end of the file) fails with `readErrorText`.
-std::size_t readChunk(std::FILE* file, std::uint8_t* into, const std::string& readErrorText) {
-    const std::size_t got = std::fread(into, 1, kChunkSize, file);
-    if (got < kChunkSize && std::ferror(file)) {
+std::size_t readChunk(fileio::ReadableFile& file, std::uint8_t* into,
+                      const std::string& readErrorText) {
+    const std::size_t got = file.read(std::span<char>(reinterpret_cast<char*>(into), kChunkSize));
+    if (file.error()) {
         fail(readErrorText);
     }
     return got;
@@ -116,7 +92,7 @@ std::size_t readChunk(std::FILE* file, std::uint8_t* into, const std::string& re
 // LZH input refilled from the file a chunk at a time.
 class FileSource final : public ByteSource {
 public:
-    FileSource(std::FILE* file, std::uint8_t* buffer, std::string readErrorText,
+    FileSource(fileio::ReadableFile& file, std::uint8_t* buffer, std::string readErrorText,
                const std::function<void()>& onProgress)
         : file_(file),
           buffer_(buffer),
@@ -136,7 +112,7 @@ protected:
     }
 
 private:
-    std::FILE* file_;
+    fileio::ReadableFile& file_;
     std::uint8_t* buffer_;
     std::string readErrorText_;
     const std::function<void()>& onProgress_;
@@ -146,7 +122,7 @@ private:
 // LZH output written to the file a chunk at a time.
 class FileSink final : public ByteSink {
 public:
-    FileSink(CreatedFile& output, std::uint8_t* buffer, const std::function<void()>& onProgress)
+    FileSink(ReplacedOutput& output, std::uint8_t* buffer, const std::function<void()>& onProgress)
         : output_(output), buffer_(buffer), onProgress_(onProgress) {
         next_ = buffer_;
         end_ = buffer_ + kChunkSize;
@@ -161,7 +137,7 @@ protected:
     }
 
 private:
-    CreatedFile& output_;
+    ReplacedOutput& output_;
     std::uint8_t* buffer_;
     const std::function<void()>& onProgress_;
 };
@@ -169,28 +145,24 @@ private:
 }  // namespace
 
 TCompressMode Tlzrw1::Advise() {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(InputFile, error);
-    if (error) {
+    fileio::ReadableFile input(InputFile, *Calls);
+    if (!input) {
         return TCompressMode::Good;  // Compress then reports what is wrong with the input
     }
-    if (static_cast<std::int64_t>(size) < kAdviseMinimumSize) {
+    const auto size = static_cast<std::int64_t>(input.size());
+    if (size < kAdviseMinimumSize) {
         CompressMode = TCompressMode::Good;
         return TCompressMode::Good;
     }
-    File input(std::fopen(InputFile.c_str(), "rb"));
-    if (!input) {
-        return TCompressMode::Good;
-    }
-    const auto [first, second] = adviseOffsets(static_cast<std::int64_t>(size));
+    const auto [first, second] = adviseOffsets(size);
     Buffer samples[2] = {allocateBuffer(), allocateBuffer()};
     std::size_t got[2] = {0, 0};
     const std::int64_t offsets[2] = {first, second};
     for (int i = 0; i < 2; ++i) {
-        if (std::fseek(input.get(), static_cast<long>(offsets[i]), SEEK_SET) != 0) {
+        if (!input.seek(static_cast<std::uint64_t>(offsets[i]))) {
             return TCompressMode::Good;
         }
-        got[i] = std::fread(samples[i].get(), 1, kChunkSize, input.get());
+        got[i] = input.read(std::span<char>(reinterpret_cast<char*>(samples[i].get()), kChunkSize));
     }
     auto view = [&](int i) {
         return std::string_view(reinterpret_cast<const char*>(samples[i].get()), got[i]);
@@ -205,15 +177,21 @@ std::int64_t Tlzrw1::Compress() {
     const bool fast = mode == TCompressMode::Fast;
     const std::string_view identifier = fast ? kIdentifierLzrw1 : kIdentifierLzh;
 
-    std::error_code error;
-    const auto size = std::filesystem::file_size(InputFile, error);
+    fileio::ReadableFile input(InputFile, *Calls);
+    if (!input) {
+        // The size is taken before the file is opened, and only a regular file has one: a
+        // missing file, a folder, fifo or device fails there, an unreadable file at opening.
+        struct stat st {};
+        const bool hasSize = ::stat(InputFile.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        fail(hasSize ? messages::openInput(InputFile) : messages::noSize(InputFile));
+    }
     // The size field is signed 32-bit: a larger input cannot be framed faithfully.
-    if (error || size > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max())) {
+    if (input.size() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         fail(messages::noSize(InputFile));
     }
-    const File input = openInput(InputFile);
+    const std::int64_t size = static_cast<std::int64_t>(input.size());
     refuseSameFile(InputFile, OutputFile);
-    CreatedFile output(OutputFile);
+    ReplacedOutput output(OutputFile, *Calls);
 
     std::uint8_t header[kHeaderSize];
     std::copy(identifier.begin(), identifier.end(), header);
@@ -225,7 +203,7 @@ std::int64_t Tlzrw1::Compress() {
         const std::string readErrorText = messages::readErrorLzrw1(InputFile);
         std::size_t got = 0;
         do {
-            got = readChunk(input.get(), inBuffer.get(), readErrorText);
+            got = readChunk(input, inBuffer.get(), readErrorText);
             bytesRead += static_cast<std::int64_t>(got);
             const std::size_t length = lzrw1_.Compression(inBuffer.get(), got, outBuffer.get() + 2);
             outBuffer[0] = static_cast<std::uint8_t>(length);
@@ -234,63 +212,33 @@ std::int64_t Tlzrw1::Compress() {
             progress(OnProgress);
         } while (got == kChunkSize);
     } else {
-        FileSource source(input.get(), inBuffer.get(), messages::readErrorLzh(InputFile),
-                          OnProgress);
+        FileSource source(input, inBuffer.get(), messages::readErrorLzh(InputFile), OnProgress);
         FileSink sink(output, outBuffer.get(), OnProgress);
         lzh_.Encode(source, sink);
         bytesRead = source.bytesRead();
     }
     // The file changed while it was read: the size field would not describe the body.
-    if (bytesRead != static_cast<std::int64_t>(size)) {
+    if (bytesRead != size) {
         fail(fast ? messages::readErrorLzrw1(InputFile) : messages::readErrorLzh(InputFile));
     }
     return output.commit();
 }
 
 std::int64_t Tlzrw1::Decompress() {
-    const Buffer inBuffer = allocateBuffer();
-    const Buffer outBuffer = allocateBuffer();
-    const File input = openInput(InputFile);
+    fileio::ReadableFile file(InputFile, *Calls);
+    if (!file) {
+        fail(messages::openInput(InputFile));
+    }
     refuseSameFile(InputFile, OutputFile);
-    CreatedFile output(OutputFile);
-
-    std::uint8_t header[kHeaderSize];
-    readExactly(input.get(), header, 4, InputFile);
-    const std::string_view identifier(reinterpret_cast<const char*>(header), 4);
-    if (identifier != kIdentifierLzrw1 && identifier != kIdentifierLzh) {
-        fail(messages::noHeader(InputFile));
-    }
-    readExactly(input.get(), header + 4, 4, InputFile);
-    const std::int32_t size = getInt32(header + 4);
-
-    std::int64_t total = 0;
-    if (identifier == kIdentifierLzrw1) {
-        std::size_t decoded = 0;
-        do {
-            std::uint8_t lengthBytes[2];
-            readExactly(input.get(), lengthBytes, 2, InputFile);
-            const std::size_t length = lengthBytes[0] | (std::size_t{lengthBytes[1]} << 8);
-            if (length > kMaxBlockSize) {
-                fail(kDamagedBlockMessage);
-            }
-            readExactly(input.get(), inBuffer.get(), length, InputFile);
-            decoded = DecompressBlock(inBuffer.get(), length, outBuffer.get());
-            output.write(outBuffer.get(), decoded);
-            total += static_cast<std::int64_t>(decoded);
-            progress(OnProgress);
-        } while (decoded == kChunkSize);
-        if (total != size) {
-            fail(messages::sizeMismatchLzrw1());
-        }
-    } else {
-        FileSource source(input.get(), inBuffer.get(), messages::readErrorLzh(InputFile),
-                          OnProgress);
-        FileSink sink(output, outBuffer.get(), OnProgress);
-        total = static_cast<std::int64_t>(lzh_.Decode(source, sink, size));
-        if (total != size) {
-            fail(messages::sizeMismatchLzh());
-        }
-    }
+    ReplacedOutput output(OutputFile, *Calls);
+    FileInput input(file, InputFile);
+    DecodeContainer(
+        input, InputFile,
+        [&output](std::string_view piece) {
+            output.write(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size());
+            return true;
+        },
+        OnProgress);
     return output.commit();
 }
 

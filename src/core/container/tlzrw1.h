@@ -9,11 +9,15 @@
 #include "core/container/container_errors.h"
 #include "core/container/lzh.h"
 #include "core/container/lzrw1kh.h"
+#include "core/fileio/system_calls.h"
 
 namespace tunarium::container {
 
 // Every failure throws ELzrw1Exception (or a codec's allocation exception) after closing both
-// files and deleting the partly written output. One operation at a time per instance.
+// files. The output is written to a side file that replaces OutputFile only once complete and
+// flushed, so a failure leaves a file already at OutputFile byte for byte as it was. Input and
+// output are regular files only (a fifo or a device is refused, never waited on). One operation
+// at a time per instance.
 class Tlzrw1 {
 public:
     std::string InputFile;
@@ -23,6 +27,8 @@ public:
     // Called after every block or buffer read or written, so a caller can keep its window
     // responsive during long operations.
     std::function<void()> OnProgress;
+    // The system calls the files are read and written through (tests inject failures).
+    const fileio::SystemCalls* Calls = &fileio::SystemCalls::posix();
 
     // Writes the container of InputFile to OutputFile; returns the bytes written, header
     // included.

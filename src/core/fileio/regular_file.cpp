@@ -1,6 +1,7 @@
 #include "core/fileio/regular_file.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -60,6 +61,10 @@ std::size_t ReadableFile::read(std::span<char> out) {
         done += static_cast<std::size_t>(n);
     }
     return done;
+}
+
+bool ReadableFile::seek(std::uint64_t offset) {
+    return !error_ && ::lseek(fd_.get(), static_cast<off_t>(offset), SEEK_SET) >= 0;
 }
 
 std::optional<std::string> ReadableFile::readAll(std::size_t limit) {

@@ -52,6 +52,8 @@ public:
     // Reads from the current position until `out` is full or the file ends; returns the count.
     // A failing read sets error() and returns what came before it.
     std::size_t read(std::span<char> out);
+    // Moves the reading position to `offset`; false when the system refuses.
+    bool seek(std::uint64_t offset);
     // The rest of the file, up to the size fstat reported at opening; TooLarge when that is
     // more than `limit` bytes.
     std::optional<std::string> readAll(std::size_t limit);

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/catalog/file_name_text.h"
 #include "core/media/volume_lookup.h"
 
 namespace tunarium::media {
@@ -71,11 +73,18 @@ std::optional<std::size_t> driveHoldingSerial(const std::vector<CdDrive>& drives
     return std::nullopt;
 }
 
+std::string joined(std::string_view folder, std::string_view name) {
+    std::string full;
+    full.reserve(folder.size() + name.size());
+    full.append(folder).append(name);
+    return full;
+}
+
 }  // namespace
 
 bool fileExistsOnDisk(const std::string& fullName) {
     std::error_code ec;
-    const auto status = std::filesystem::status(fullName, ec);
+    const auto status = std::filesystem::status(catalog::fileNameBytes(fullName), ec);
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
@@ -84,10 +93,18 @@ AvailabilitySummary CheckAvailability(app::Session& session, const VolumeLayer& 
     const std::vector<Mount> mounts = volumes.mounts();
     const std::vector<CdDrive> cds = currentCdDrives(volumes, mounts);
     AvailabilitySummary summary;
+    std::vector<bool> justFound = std::exchange(session.justFoundOnDisk, {});
+    if (justFound.size() != session.catalog.count())
+        justFound.clear();  // not made for this catalog: no use
 
-    for (catalog::Record& record : session.catalog.records()) {
-        const std::string path(record[Field::Path]);
-        const std::string filename(record[Field::Filename]);
+    std::vector<catalog::Record>& records = session.catalog.records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        catalog::Record& record = records[i];
+        const std::string_view path = record[Field::Path];
+        const std::string_view filename = record[Field::Filename];
+        const bool found = !justFound.empty() && justFound[i];
+        // The test of the file at its own place, unless a scan has just found it there.
+        const auto existsInPlace = [&] { return found || fileExists(joined(path, filename)); };
         bool available = false;
 
         if (path.empty()) {
@@ -99,24 +116,28 @@ AvailabilitySummary CheckAvailability(app::Session& session, const VolumeLayer& 
             if (serial.empty()) {
                 // Recorded where no serial could be read: the disc cannot be recognised,
                 // so only its own place is looked at.
-                available = fileExists(path + filename);
+                available = existsInPlace();
             } else if (const auto j = driveHoldingSerial(cds, serial)) {
-                const std::string moved =
-                    cds[*j].mountPoint + path.substr(cds[*k].mountPoint.size());
-                available = fileExists(moved + filename);
-                if (available && moved != path) {
+                std::string moved = cds[*j].mountPoint;
+                moved += path.substr(cds[*k].mountPoint.size());
+                if (moved == path) {
+                    available = existsInPlace();
+                } else if (fileExists(joined(moved, filename))) {
+                    available = true;
                     record.set(Field::Path, moved);
                     ++summary.moved;
                 }
             }
         } else if (isBackslashNetworkPath(path)) {
-            available = !autoNetwork || fileExists(path + filename);
+            available = !autoNetwork || existsInPlace();
+        } else if (found) {
+            available = true;  // whatever volume holds it
         } else {
             const Mount* m = mountHolding(mounts, path);
             if (m != nullptr && m->kind == VolumeKind::Network && !autoNetwork) {
                 available = true;
             } else {
-                available = fileExists(path + filename);
+                available = existsInPlace();
             }
         }
 

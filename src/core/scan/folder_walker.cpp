@@ -9,6 +9,8 @@
 #include <set>
 #include <utility>
 
+#include "core/fileio/file_descriptor.h"
+
 namespace tunarium::scan {
 namespace {
 
@@ -24,25 +26,23 @@ public:
         : options_(options), found_(found) {}
 
     void walk(int parentFd, const char* name, const std::string& folder) {
-        const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const fileio::FileDescriptor fd(
+            ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (options_.onProcess)
             options_.onProcess(folder, found_.size(), sizeSum_);
-        if (fd < 0)
+        if (!fd)
             return;
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || !visited_.emplace(st.st_dev, st.st_ino).second) {
-            ::close(fd);
+        if (::fstat(fd.get(), &st) != 0 || !visited_.emplace(st.st_dev, st.st_ino).second)
             return;
-        }
         // The whole listing first, in the order the file system gives it.
         Listing listing;
-        list(fd, listing);
+        list(fd.get(), listing);
         for (const auto& [offset, type] : listing.entries) {
-            visit(fd, listing.names.c_str() + offset, type, folder);
+            visit(fd.get(), listing.names.c_str() + offset, type, folder);
             if (options_.processEvents)
                 options_.processEvents();
         }
-        ::close(fd);
     }
 
 private:
@@ -50,7 +50,8 @@ private:
         const bool match = matchesMp3Mask(name);
         struct stat st {};
         bool statted = false;
-        if (type == DT_UNKNOWN || type == DT_LNK || (type == DT_REG && match)) {
+        if (type == DT_UNKNOWN || type == DT_LNK ||
+            (type == DT_REG && match && options_.fileSizes)) {
             if (::fstatat(dirFd, name, &st, 0) != 0)
                 return;
             statted = true;
@@ -63,6 +64,8 @@ private:
             const auto size = static_cast<std::uint64_t>(st.st_size);
             found_.push_back({name, folder, size});
             sizeSum_ += size;
+        } else if (type == DT_REG && match) {
+            found_.push_back({name, folder, FoundFile::kSizeUnknown});
         }
     }
 

@@ -12,9 +12,11 @@ namespace tunarium::scan {
 
 // One found file. `folder` always ends with "/".
 struct FoundFile {
+    static constexpr std::uint64_t kSizeUnknown = static_cast<std::uint64_t>(-1);
+
     std::string name;
     std::string folder;
-    std::uint64_t size = 0;
+    std::uint64_t size = 0;  // kSizeUnknown when the search did not look (SearchOptions)
 
     std::string fullName() const { return folder + name; }
     friend bool operator==(const FoundFile&, const FoundFile&) = default;
@@ -22,6 +24,10 @@ struct FoundFile {
 
 struct SearchOptions {
     bool recursive = true;
+    // False: a file the listing shows to be a regular one is not looked up for its size, which
+    // is then kSizeUnknown and counts as 0 in onProcess's sum. For a caller that shows no sizes
+    // and reads the files it keeps anyway, so that a file it skips costs no lookup at all.
+    bool fileSizes = true;
     // On entering each folder, before its entries are listed: the folder (ending with "/"), the
     // number of files found so far and the sum of their sizes.
     std::function<void(std::string_view folder, std::size_t count, std::uint64_t sizeSum)>

@@ -13,41 +13,27 @@
 
 namespace tunarium::scan {
 
-FoundFileReader::~FoundFileReader() {
-    closeFolder();
-    if (parentFd_ >= 0)
-        ::close(parentFd_);
-}
-
 int FoundFileReader::folderDescriptor(const std::string& folder) {
     if (folder == folder_)
-        return folderFd_;
-    closeFolder();
+        return folderFd_.get();
+    folderFd_.reset();
     folder_ = folder;
     // A folder beside the last one (the next album of one artist) is opened from their common
     // parent, kept open too, rather than by walking its whole path again.
     const std::size_t leaf = folder.size() >= 2 ? folder.rfind('/', folder.size() - 2) : 0;
     if (leaf == std::string::npos || leaf == 0) {
-        folderFd_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        return folderFd_;
+        folderFd_.reset(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        return folderFd_.get();
     }
     const std::string_view parent(folder.data(), leaf + 1);
     if (parent != parent_) {
-        if (parentFd_ >= 0)
-            ::close(parentFd_);
         parent_ = parent;
-        parentFd_ = ::open(parent_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        parentFd_.reset(::open(parent_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
-    folderFd_ = parentFd_ >= 0 ? ::openat(parentFd_, folder_.c_str() + parent.size(),
-                                          O_PATH | O_DIRECTORY | O_CLOEXEC)
-                               : ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    return folderFd_;
-}
-
-void FoundFileReader::closeFolder() {
-    if (folderFd_ >= 0)
-        ::close(folderFd_);
-    folderFd_ = -1;
+    folderFd_.reset(parentFd_ ? ::openat(parentFd_.get(), folder_.c_str() + parent.size(),
+                                         O_PATH | O_DIRECTORY | O_CLOEXEC)
+                              : ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return folderFd_.get();
 }
 
 FileReading FoundFileReader::read(const FoundFile& file) {
@@ -66,6 +52,7 @@ FileReading FoundFileReader::read(const FoundFile& file) {
         return reading;
     }
     reading.opened = true;
+    reading.size = mp3->size();
     reading.tag = tags::readTag(*mp3);
     if (reading.tag.failed)
         return reading;

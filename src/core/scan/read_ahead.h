@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/fileio/file_descriptor.h"
 #include "core/scan/folder_walker.h"
 #include "core/tags/mp3_info.h"
 
@@ -19,6 +20,7 @@ namespace tunarium::scan {
 // Nothing but bytes and numbers: the texts are made by the consumer, which has time to spare.
 struct FileReading {
     bool opened = false;                   // false: the file could not be opened, nothing was read
+    std::uint64_t size = 0;                // when opened: its size in bytes
     tags::TagRead tag;                     // when opened; tag.failed: it could not be read
     std::optional<std::uint64_t> seconds;  // the playing-time estimate (see estimateSeconds)
 };
@@ -30,18 +32,16 @@ public:
     FoundFileReader() = default;
     FoundFileReader(const FoundFileReader&) = delete;
     FoundFileReader& operator=(const FoundFileReader&) = delete;
-    ~FoundFileReader();
 
     FileReading read(const FoundFile& file);
 
 private:
     int folderDescriptor(const std::string& folder);
-    void closeFolder();
 
     std::string folder_;  // the folder open as folderFd_
-    int folderFd_ = -1;
+    fileio::FileDescriptor folderFd_;
     std::string parent_;  // the folder above it, open as parentFd_
-    int parentFd_ = -1;
+    fileio::FileDescriptor parentFd_;
 };
 
 // A count that one thread raises and one other thread waits on. The raiser wakes the waiter only

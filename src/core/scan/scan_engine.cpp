@@ -1,10 +1,13 @@
 #include "core/scan/scan_engine.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "core/app/messages.h"
+#include "core/catalog/file_name_text.h"
 #include "core/media/volume_lookup.h"
+#include "core/scan/duplicate_index.h"
 #include "core/scan/playing_time.h"
 #include "core/scan/read_ahead.h"
 #include "core/scan/scan_texts.h"
@@ -12,98 +15,90 @@
 namespace tunarium::scan {
 namespace {
 
-using catalog::Field;
-
-// File names compare without regard to letter case (ASCII letters, as the catalog's sorted
-// lists do by default).
-std::string foldCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    }
-    return out;
-}
-
-// The duplicate tests over the Filename field, kept up to date as records are added so that a
-// scan of many files does not search the whole catalog once per file.
-class DuplicateIndex {
-public:
-    DuplicateIndex(const catalog::Catalog& catalog, DuplicatePolicy policy,
-                   std::size_t expectedAdditions)
-        : catalog_(catalog), policy_(policy) {
-        if (policy_ == DuplicatePolicy::CheckNone)
-            return;
-        firstWithName_.reserve(catalog.count() + expectedAdditions);
-        for (std::size_t i = 0; i < catalog.count(); ++i)
-            note(i);
-    }
-
-    // `key`: the file name as foldCase gives it.
-    bool isDuplicate(const std::string& key, const FoundFile& file) const {
-        switch (policy_) {
-            case DuplicatePolicy::CheckNone:
-                return false;
-            case DuplicatePolicy::CheckAll:
-                return firstWithName_.contains(key);
-            case DuplicatePolicy::CheckNormal: {
-                // Only the first record of that name counts, its Path compared exactly.
-                const auto it = firstWithName_.find(key);
-                return it != firstWithName_.end() &&
-                       catalog_[it->second][Field::Path] == file.folder;
-            }
-        }
-        return false;
-    }
-
-    void note(std::size_t recordIndex) {
-        if (policy_ != DuplicatePolicy::CheckNone)
-            note(foldCase(catalog_[recordIndex][Field::Filename]), recordIndex);
-    }
-    // Whether some record has the name at all.
-    bool knows(const std::string& key) const { return firstWithName_.contains(key); }
-    void note(std::string key, std::size_t recordIndex) {
-        if (policy_ != DuplicatePolicy::CheckNone)
-            firstWithName_.emplace(std::move(key), recordIndex);
-    }
-
-private:
-    const catalog::Catalog& catalog_;
-    DuplicatePolicy policy_;
-    std::unordered_map<std::string, std::size_t> firstWithName_;
+// What the adding loop does with one selected file, decided before any file is opened.
+enum class Step : std::uint8_t {
+    Ignore,  // an index past the found list
+    Skip,    // the catalog as it stands makes it a duplicate
+    Read,    // read ahead on the reading thread
+    // A file of the same key was selected before it in this scan: skipped when one of those was
+    // added, else read on the loop's own thread (the earlier ones all failed to be read).
+    ReadUnlessRepeated,
 };
 
-// The selected files in the order the loop takes them, less those that the catalog as it stands
-// makes duplicates and, where any record of the same name makes one, those whose name an earlier
-// selected file has: each of these is skipped unless the files before it fail to be added.
-std::vector<std::size_t> filesToRead(const catalog::Catalog& catalog,
-                                     const std::vector<FoundFile>& found,
-                                     const std::vector<std::size_t>& selected,
-                                     DuplicatePolicy policy, const DuplicateIndex& duplicates) {
-    std::vector<std::size_t> order;
-    order.reserve(selected.size());
-    std::unordered_set<std::string> namesBefore;
-    for (const std::size_t i : selected) {
-        if (i >= found.size())
-            continue;
-        if (policy == DuplicatePolicy::CheckNone ||
-            (policy == DuplicatePolicy::CheckNormal && catalog.empty())) {
-            order.push_back(i);
+struct ReadingPlan {
+    std::vector<Step> steps;                  // per position in `selected`
+    std::vector<std::size_t> firstOfKey;      // ReadUnlessRepeated: the position of the first one
+    std::vector<std::size_t> readAheadOrder;  // found indexes of the Read steps, in loop order
+    std::vector<std::size_t> recordsFound;    // records a Skip found at their very place
+};
+
+// The found file with its name and folder as the catalog holds them (file names are bytes; see
+// catalog/file_name_text.h): the file itself for every name that is UTF-8, else a copy in
+// `scratch`. So the record names the very file and a rescan knows it.
+const FoundFile& asCatalogText(const FoundFile& file, FoundFile& scratch) {
+    if (catalog::isPlainFileName(file.name) && catalog::isPlainFileName(file.folder))
+        return file;
+    scratch = {catalog::fileNameText(file.name), catalog::fileNameText(file.folder), file.size};
+    return scratch;
+}
+
+// Decides every selected file from the catalog as it stands and the files selected before it,
+// so that only the files that will be added (or fail to be read) are ever opened.
+ReadingPlan planReading(const catalog::Catalog& catalog, const std::vector<FoundFile>& found,
+                        const std::vector<std::size_t>& selected, DuplicatePolicy policy) {
+    ReadingPlan plan;
+    plan.steps.assign(selected.size(), Step::Read);
+    plan.readAheadOrder.reserve(selected.size());
+    if (policy == DuplicatePolicy::CheckNone) {
+        for (std::size_t pos = 0; pos < selected.size(); ++pos) {
+            if (selected[pos] < found.size())
+                plan.readAheadOrder.push_back(selected[pos]);
+            else
+                plan.steps[pos] = Step::Ignore;
+        }
+        return plan;
+    }
+    const DuplicateIndex inCatalog(catalog, policy);
+    const bool withFolder = policy == DuplicatePolicy::CheckNormal;
+    HashedIds selectedBefore;  // positions, by key
+    selectedBefore.reserve(selected.size());
+    plan.firstOfKey.assign(selected.size(), HashedIds::npos);
+    FoundFile converted;
+    for (std::size_t pos = 0; pos < selected.size(); ++pos) {
+        if (selected[pos] >= found.size()) {
+            plan.steps[pos] = Step::Ignore;
             continue;
         }
-        std::string key = foldCase(found[i].name);
-        if (duplicates.isDuplicate(key, found[i]))
+        const FoundFile& file = asCatalogText(found[selected[pos]], converted);
+        const std::uint64_t hash = duplicateKeyHash(policy, file.name, file.folder);
+        if (const std::size_t holder = inCatalog.holder(file, hash); holder != HashedIds::npos) {
+            plan.steps[pos] = Step::Skip;
+            // The record's own file only when the name matches in letter case too.
+            const catalog::Record& record = catalog[holder];
+            if (record[catalog::Field::Filename] == file.name &&
+                record[catalog::Field::Path] == file.folder)
+                plan.recordsFound.push_back(holder);
             continue;
-        if (policy == DuplicatePolicy::CheckAll && !namesBefore.insert(std::move(key)).second)
-            continue;
-        order.push_back(i);
+        }
+        const std::size_t first = selectedBefore.find(hash, [&](std::size_t before) {
+            const FoundFile& earlier = found[selected[before]];
+            return (!withFolder || earlier.folder == file.folder) &&
+                   sameFileName(earlier.name, file.name);
+        });
+        if (first == HashedIds::npos) {
+            selectedBefore.insert(hash, pos);
+            plan.readAheadOrder.push_back(selected[pos]);
+        } else {
+            plan.steps[pos] = Step::ReadUnlessRepeated;
+            plan.firstOfKey[pos] = first;
+        }
     }
-    return order;
+    return plan;
 }
 
 std::string failureText(const FoundFile& file) {
     std::string text(app::Message(app::kMsgUnableToRetrieve));
-    text += file.name;
+    text += catalog::fileNameText(file.name);
     text += '.';
     text += app::Message(app::kMsgBrokenDownload);
     return text;
@@ -112,9 +107,9 @@ std::string failureText(const FoundFile& file) {
 }  // namespace
 
 catalog::Record MakeScanRecord(const tags::TMP3Info& info, const FoundFile& file,
-                               std::string_view time, std::string_view disk,
+                               std::uint64_t bytes, std::string_view time, std::string_view disk,
                                std::string_view serial, std::size_t recordNo) {
-    const std::string size = SizeText(file.size);
+    const std::string size = SizeText(bytes);
     const std::string number = std::to_string(recordNo);
     return catalog::Record{"1",
                            info.Artist(),
@@ -123,8 +118,8 @@ catalog::Record MakeScanRecord(const tags::TMP3Info& info, const FoundFile& file
                            info.Genre(),
                            info.Year(),
                            info.Comment(),
-                           file.name,
-                           file.folder,
+                           catalog::fileNameText(file.name),
+                           catalog::fileNameText(file.folder),
                            disk,
                            size,
                            time,
@@ -144,36 +139,36 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
     const std::string disk = media::DiskLabelOfPath(context.volumes, lastFolder);
     const std::string serial = media::DiskSerialOfPath(context.volumes, lastFolder);
     catalog::Catalog& catalog = context.session.catalog;
-    DuplicateIndex duplicates(catalog, policy, selected.size());
+    const std::size_t countBefore = catalog.count();
+    ReadingPlan plan = planReading(catalog, found, selected, policy);
+    // Per position in `selected`, for the first file of each key: whether a file of that key
+    // was added (only ReadUnlessRepeated steps ask).
+    std::vector<bool> keyAdded(plan.firstOfKey.empty() ? 0 : selected.size());
     const std::string_view retrieving = app::Message(app::kMsgRetrieving);
     std::string status;
 
-    catalog.reserve(catalog.count() + selected.size());
-    outcome.added.reserve(selected.size());
+    catalog.reserve(catalog.count() + plan.readAheadOrder.size());
+    outcome.added.reserve(plan.readAheadOrder.size());
     const app::ScopedBusyCursor busy(context.ui);
-    // The files are read on a second thread while this one adds the records; the reading thread
-    // leaves out what will surely be skipped as a duplicate, and a file it left out that proves
-    // not to be one after all is read here.
-    ReadAhead readAhead(found, filesToRead(catalog, found, selected, policy, duplicates));
+    // The files to add are read on a second thread while this one adds the records.
+    ReadAhead readAhead(found, std::move(plan.readAheadOrder));
     FoundFileReader reader;
     std::string path;
-    for (const std::size_t i : selected) {
-        if (i >= found.size())
+    for (std::size_t pos = 0; pos < selected.size(); ++pos) {
+        const Step step = plan.steps[pos];
+        if (step == Step::Ignore)
             continue;
+        const std::size_t i = selected[pos];
         const FoundFile& file = found[i];
         status.assign(retrieving);
-        status += file.name;
+        status += catalog::fileNameText(file.name);
         context.ui.setStatus(status);
-        const bool wasReadAhead = readAhead.next() == i;
-        std::string key =
-            policy == DuplicatePolicy::CheckNone ? std::string() : foldCase(file.name);
-        if (duplicates.isDuplicate(key, file)) {
-            if (wasReadAhead)
-                readAhead.take();
+        if (step == Step::Skip ||
+            (step == Step::ReadUnlessRepeated && keyAdded[plan.firstOfKey[pos]])) {
             outcome.skipped.push_back(i);
             continue;
         }
-        const FileReading reading = wasReadAhead ? readAhead.take() : reader.read(file);
+        const FileReading reading = step == Step::Read ? readAhead.take() : reader.read(file);
         const bool read = reading.opened && !reading.tag.failed;
         if (reading.opened) {
             path.assign(file.folder).append(file.name);
@@ -192,10 +187,19 @@ ScanOutcome AddFoundFiles(ScanContext& context, const std::vector<FoundFile>& fo
         const std::string time = reading.seconds
                                      ? formatPlayingTime(*reading.seconds, context.timeSeparator)
                                      : std::string(kUnknownPlayingTime);
-        catalog.append(MakeScanRecord(context.mp3Info, file, time, disk, serial, index));
-        duplicates.note(std::move(key), index);
+        // The search's size when it took one, else what the reading found.
+        const std::uint64_t bytes = file.size != FoundFile::kSizeUnknown ? file.size : reading.size;
+        catalog.append(MakeScanRecord(context.mp3Info, file, bytes, time, disk, serial, index));
+        if (!keyAdded.empty())
+            keyAdded[step == Step::Read ? pos : plan.firstOfKey[pos]] = true;
         outcome.added.push_back(i);
     }
+    // Every record added was read a moment ago.
+    outcome.foundOnDisk.assign(catalog.count(), false);
+    std::fill(outcome.foundOnDisk.begin() + static_cast<std::ptrdiff_t>(countBefore),
+              outcome.foundOnDisk.end(), true);
+    for (const std::size_t record : plan.recordsFound)
+        outcome.foundOnDisk[record] = true;
     return outcome;
 }
 

@@ -1,19 +1,16 @@
 #include "core/settings/configuration_file.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
+#include "core/fileio/file_errors.h"
+#include "core/fileio/regular_file.h"
+#include "core/fileio/safe_replace.h"
 #include "core/settings/configuration_text.h"
 #include "core/text/encoding.h"
 
 namespace tunarium::settings {
 namespace {
-
-std::string systemReason() {
-    return std::generic_category().message(errno);
-}
 
 std::string cannotWrite(const std::filesystem::path& file, std::string_view reason) {
     return "Cannot write " + file.string() + ": " + std::string(reason);
@@ -36,22 +33,21 @@ std::filesystem::path configurationFilePath() {
     return configurationFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
-ReadStatus ReadConfiguration(const std::filesystem::path& file, Settings& settings) {
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec))
+ReadStatus ReadConfiguration(const std::filesystem::path& file, Settings& settings,
+                             std::string* problem) {
+    if (file.empty())
         return ReadStatus::Missing;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const fileio::FileContent content = fileio::readRegularFile(file, kMaxConfigurationSize);
+    // No file there: nothing at the name, or a file where one of its folders should be.
+    if (content.error == std::errc::no_such_file_or_directory ||
+        content.error == std::errc::not_a_directory)
+        return ReadStatus::Missing;
+    if (!content) {
+        if (problem)
+            *problem = fileio::describeFileError(file, content.error);
         return ReadStatus::Unreadable;
-    // istream::read reports a failing read (a folder, an I/O error) through badbit, not by
-    // throwing.
-    std::string bytes;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return ReadStatus::Unreadable;
-    applyConfiguration(text::toUtf8(bytes), settings);
+    }
+    applyConfiguration(text::toUtf8(content.bytes), settings);
     return ReadStatus::Read;
 }
 
@@ -59,34 +55,20 @@ std::optional<std::string> WriteConfiguration(const std::filesystem::path& file,
                                               const Settings& settings) {
     if (file.empty())
         return "Cannot write the configuration: no home folder is known";
+    if (const auto key = settingWithLineBreak(settings))
+        return cannotWrite(file, lineBreakRefusal(*key));
     std::error_code ec;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ec);
         if (ec)
             return cannotWrite(file, ec.message());
     }
-    // A side file renamed over the old one: a failed write never leaves half a file behind.
-    auto side = file;
-    side += ".new";
-    {
-        std::ofstream out(side, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return cannotWrite(file, systemReason());
-        const auto text = configurationText(settings);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            const auto reason = systemReason();
-            std::filesystem::remove(side, ec);
-            return cannotWrite(file, reason);
-        }
-    }
-    std::filesystem::rename(side, file, ec);
-    if (ec) {
-        const auto reason = ec.message();
-        std::filesystem::remove(side, ec);
-        return cannotWrite(file, reason);
-    }
+    // Through a side file renamed over the old one (a symbolic link stays and names the new
+    // file): a failed write never leaves half a file behind.
+    const fileio::ReplaceOutcome outcome =
+        fileio::replaceFileContents(file, configurationText(settings));
+    if (!outcome.ok())
+        return cannotWrite(file, outcome.error.message());
     return std::nullopt;
 }
 

@@ -19,12 +19,19 @@ std::filesystem::path configurationFilePath();
 
 enum class ReadStatus { Read, Missing, Unreadable };
 
-// Applies the file over `settings`. A missing or unreadable file leaves them untouched.
-// The file is UTF-8; one that is not valid UTF-8 is taken as Windows-1252.
-ReadStatus ReadConfiguration(const std::filesystem::path& file, Settings& settings);
+// The writer's 56 short lines come to about 1 KB; anything over this is no configuration.
+inline constexpr std::size_t kMaxConfigurationSize = 1 << 20;
 
-// Replaces the file with the settings' text through a side file renamed over it, creating
-// its folder when needed. Returns the reason when it could not, else nothing.
+// Applies the file over `settings`. A missing or unreadable file leaves them untouched; for an
+// unreadable one (not a regular file, larger than kMaxConfigurationSize, no permission)
+// `problem`, when given, says what is wrong with it. The file is UTF-8; one that is not valid
+// UTF-8 is taken as Windows-1252.
+ReadStatus ReadConfiguration(const std::filesystem::path& file, Settings& settings,
+                             std::string* problem = nullptr);
+
+// Replaces the file with the settings' text through the safe replace of fileio (a symbolic
+// link is followed and stays a link), creating its folder when needed. A value holding a line
+// break is refused. Returns the reason when it could not write, else nothing.
 [[nodiscard]] std::optional<std::string> WriteConfiguration(const std::filesystem::path& file,
                                                             const Settings& settings);
 

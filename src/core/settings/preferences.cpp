@@ -52,10 +52,30 @@ app::FileDialogOptions defaultDatabaseDialogOptions() {
     return options;
 }
 
+std::optional<std::string> preferencesProblem(const Preferences& p) {
+    const std::pair<std::string_view, const std::string*> paths[] = {
+        {"WinampPath", &p.WinampPath},
+        {"SoniquePath", &p.SoniquePath},
+        {"DefaultDatabase", &p.DefaultDatabase}};
+    for (const auto& [key, value] : paths) {
+        if (holdsLineBreak(*value))
+            return lineBreakRefusal(key);
+    }
+    return std::nullopt;
+}
+
 PreferencesApplied confirmPreferences(const Preferences& preferences, Settings& settings,
                                       const std::filesystem::path& configurationFile) {
+    if (auto problem = preferencesProblem(preferences)) {
+        PreferencesApplied refused;
+        refused.refused = std::move(problem);
+        refused.refresh = app::kRefreshNone;
+        return refused;
+    }
     applyPreferences(preferences, settings);
-    return {WriteConfiguration(configurationFile, settings), kPreferencesRefresh};
+    PreferencesApplied applied;
+    applied.writeError = WriteConfiguration(configurationFile, settings);
+    return applied;
 }
 
 }  // namespace tunarium::settings

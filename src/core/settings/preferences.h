@@ -39,12 +39,18 @@ app::FileDialogOptions defaultDatabaseDialogOptions();
 // the new AutoCd to the CD watcher.
 inline constexpr app::RefreshSwitches kPreferencesRefresh{false, true, false};
 
+// Why the dialog's values cannot be taken (a path holding a line break, which would inject
+// settings into the file), to be shown in the dialog; nothing when they can.
+std::optional<std::string> preferencesProblem(const Preferences& preferences);
+
 struct PreferencesApplied {
+    std::optional<std::string> refused;     // preferencesProblem: nothing applied or written
     std::optional<std::string> writeError;  // shown to the user; the settings stay applied
     app::RefreshSwitches refresh = kPreferencesRefresh;
 };
 
-// OK: copies the dialog's values into the settings and writes the configuration file at once.
+// OK: copies the dialog's values into the settings and writes the configuration file at once,
+// unless preferencesProblem refuses them.
 PreferencesApplied confirmPreferences(const Preferences& preferences, Settings& settings,
                                       const std::filesystem::path& configurationFile);
 

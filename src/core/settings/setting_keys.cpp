@@ -186,6 +186,8 @@ SetOutcome setSetting(Settings& settings, std::string_view key, std::string_view
     const auto* h = handlerOf(key);
     if (!h)
         return SetOutcome::UnknownKey;
+    if (holdsLineBreak(value))
+        return SetOutcome::HoldsLineBreak;
     return h->set(settings, value) ? SetOutcome::Done : SetOutcome::BadValue;
 }
 

@@ -19,11 +19,12 @@ std::vector<std::pair<std::string, std::string>> settingEntries(const Settings& 
 // unknown key.
 std::optional<std::string> settingValue(const Settings& settings, std::string_view key);
 
-enum class SetOutcome { Done, UnknownKey, BadValue };
+enum class SetOutcome { Done, UnknownKey, BadValue, HoldsLineBreak };
 
 // Sets one setting from its written form, checked strictly: booleans "True" or "False",
 // visibility "1" or "0", integers in decimal, the player and window state by name, the rename
-// pattern in its usable shape; an empty value makes a window bound unknown again.
+// pattern in its usable shape; an empty value makes a window bound unknown again. A value holding
+// CR or LF is refused whatever the key.
 SetOutcome setSetting(Settings& settings, std::string_view key, std::string_view value);
 
 }  // namespace tunarium::settings

@@ -66,4 +66,12 @@ struct Settings {
 bool isValidRenameCombo(std::string_view value);
 bool isValidRenameCheck(std::string_view value);
 
+// A value holding CR or LF would end its line in the configuration file and start another
+// setting there; such a value is refused wherever it comes from.
+bool holdsLineBreak(std::string_view value);
+// The key of the first text setting whose value holds a line break, if any.
+std::optional<std::string_view> settingWithLineBreak(const Settings& settings);
+// The text that refuses such a value.
+std::string lineBreakRefusal(std::string_view key);
+
 }  // namespace tunarium::settings

@@ -27,7 +27,7 @@ Mp3File::Mp3File(int folderFd, const std::string& name, std::string path, Mode m
     // A folder walk has just found this name to be a regular file, so the size is taken by
     // seeking to the end, cheaper than a full stat. Should it have become a pipe or a device
     // meanwhile, the seek or the first read fails.
-    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    const off_t end = ::lseek(fd_.get(), 0, SEEK_END);
     if (end < 0)
         fail(errno);
     size_ = static_cast<std::uint64_t>(end);
@@ -38,7 +38,7 @@ Mp3File::Mp3File(int folderFd, const std::string& name, std::string path, std::s
     openat(folderFd, name.c_str(), Mode::Read);
     ssize_t n = 0;
     do {
-        n = ::pread(fd_, head.data(), head.size(), 0);
+        n = ::pread(fd_.get(), head.data(), head.size(), 0);
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
         // Reported by the first read, as a file that opens but cannot be read always was.
@@ -51,7 +51,7 @@ Mp3File::Mp3File(int folderFd, const std::string& name, std::string path, std::s
         }
     }
     // As above: a walk has just found a regular file, so seeking to the end gives the size.
-    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    const off_t end = ::lseek(fd_.get(), 0, SEEK_END);
     if (end < 0)
         fail(errno);
     size_ = static_cast<std::uint64_t>(end);
@@ -60,34 +60,25 @@ Mp3File::Mp3File(int folderFd, const std::string& name, std::string path, std::s
 void Mp3File::openat(int folderFd, const char* name, Mode mode) {
     // O_NONBLOCK: opening a pipe must not wait for a writer (regular files ignore it).
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = -1;
     do {
-        fd_ = ::openat(folderFd, name, flags);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0)
+        fd = ::openat(folderFd, name, flags);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
         fail(errno);
+    fd_.reset(fd);
 }
 
 void Mp3File::open(int folderFd, const char* name, Mode mode) {
     openat(folderFd, name, mode);
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-        const int error = errno;
-        ::close(fd_);
-        fd_ = -1;
-        fail(error);
-    }
+    if (::fstat(fd_.get(), &st) != 0)
+        fail(errno);
     if (!S_ISREG(st.st_mode)) {
         // A folder, device or pipe is no audio file; reading a pipe could block for ever.
-        ::close(fd_);
-        fd_ = -1;
         fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     }
     size_ = static_cast<std::uint64_t>(st.st_size);
-}
-
-Mp3File::~Mp3File() {
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 void Mp3File::fail(int errorNumber) const {
@@ -104,8 +95,8 @@ std::size_t Mp3File::readAt(std::uint64_t offset, std::span<char> out) const {
     }
     // Nothing lies past the size seen at opening; asking would cost a read that returns 0.
     while (done < out.size() && offset + done < size_) {
-        const ssize_t n =
-            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t n = ::pread(fd_.get(), out.data() + done, out.size() - done,
+                                  static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -126,7 +117,7 @@ void Mp3File::readExactly(std::uint64_t offset, std::span<char> out) const {
 void Mp3File::writeAt(std::uint64_t offset, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+        const ssize_t n = ::pwrite(fd_.get(), bytes.data() + done, bytes.size() - done,
                                    static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR)
@@ -140,18 +131,14 @@ void Mp3File::writeAt(std::uint64_t offset, std::string_view bytes) {
 }
 
 void Mp3File::truncate(std::uint64_t newSize) {
-    if (::ftruncate(fd_, static_cast<off_t>(newSize)) != 0)
+    if (::ftruncate(fd_.get(), static_cast<off_t>(newSize)) != 0)
         fail(errno);
     size_ = newSize;
 }
 
 void Mp3File::close() {
-    if (fd_ < 0)
-        return;
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR)
-        fail(errno);
+    if (const int error = fd_.close())
+        fail(error);
 }
 
 }  // namespace tunarium::tags

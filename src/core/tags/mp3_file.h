@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/fileio/file_descriptor.h"
+
 namespace tunarium::tags {
 
 // True when `path` names an existing entry that is not a folder (symbolic links followed).
@@ -27,7 +29,6 @@ public:
     // asking the system again: a small file costs one read in all. A failed head read is reported
     // by the first readAt, so the open itself fails only when the file cannot be opened.
     Mp3File(int folderFd, const std::string& name, std::string path, std::span<char> head);
-    ~Mp3File();
     Mp3File(const Mp3File&) = delete;
     Mp3File& operator=(const Mp3File&) = delete;
 
@@ -43,7 +44,7 @@ public:
     void readExactly(std::uint64_t offset, std::span<char> out) const;
     void writeAt(std::uint64_t offset, std::string_view bytes);
     void truncate(std::uint64_t newSize);
-    // Closes now, reporting a failure; the destructor closes silently.
+    // Closes now, reporting a failure; otherwise it closes silently when the object goes.
     void close();
 
 private:
@@ -51,7 +52,8 @@ private:
     void open(int folderFd, const char* name, Mode mode);
     [[noreturn]] void fail(int errorNumber) const;
     std::string path_;
-    int fd_ = -1;
+    // Held from the moment it is open: a constructor that fails after opening closes it.
+    fileio::FileDescriptor fd_;
     std::uint64_t size_ = 0;
     std::span<const char> head_;
     int headError_ = 0;  // the head could not be read: every read fails with this

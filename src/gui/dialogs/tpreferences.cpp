@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -246,6 +247,14 @@ void TPreferences::BrowseDefaultDatabaseClick() {
     Preferences p = preferences();
     settings::useBrowsedDefaultDatabase(p, *chosen);
     setPreferences(p);
+}
+
+void TPreferences::accept() {
+    if (const auto problem = settings::preferencesProblem(preferences())) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(*problem));
+        return;
+    }
+    QDialog::accept();
 }
 
 void TPreferences::showEvent(QShowEvent* event) {

@@ -53,6 +53,10 @@ public:
     void BrowseSoniqueClick();
     void BrowseDefaultDatabaseClick();
 
+    // OK: values the core refuses (a path holding a line break) keep the dialog open with a
+    // message saying why.
+    void accept() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -96,14 +96,16 @@ TEST(CatalogTextParts, TheFirstShortLineDecidesWhereverItLies) {
     }
 }
 
-TEST(CatalogTextParts, OneWindowsByteLateInTheTextMakesAllOfItWindows1252) {
+TEST(CatalogTextParts, OneWindowsByteLateInTheTextChangesOnlyItsOwnValue) {
     Catalog c = numberedCatalog();
-    c[0].set(Field::Title, "Caf\xC3\xA9");         // UTF-8 early on
-    c[kRecords - 3].set(Field::Title, "Caf\xE9");  // one Windows-1252 byte near the end
-    const CatalogTextResult read = ReadCatalogText(WriteCatalogText(c));
+    c[0].set(Field::Title, "Caf\xC3\xA9");      // UTF-8 early on
+    c[kRecords - 3].set(Field::Title, "Caf#");  // one Windows-1252 byte near the end
+    std::string text = WriteCatalogText(c);
+    text.replace(text.rfind("Caf#"), 4, "Caf\xE9");
+    const CatalogTextResult read = ReadCatalogText(text);
     ASSERT_TRUE(read.ok());
     ASSERT_EQ(read.catalog.count(), kRecords);
-    EXPECT_EQ(read.catalog[0][Field::Title], "Caf\xC3\x83\xC2\xA9");
+    EXPECT_EQ(read.catalog[0][Field::Title], "Caf\xC3\xA9");
     EXPECT_EQ(read.catalog[kRecords - 3][Field::Title], "Caf\xC3\xA9");
     EXPECT_EQ(read.catalog[kRecords - 1], numbered(kRecords - 1));
 }

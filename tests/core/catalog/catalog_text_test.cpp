@@ -192,5 +192,56 @@ TEST(CatalogText, SonghoardLayoutMapsPositionsAndKeepsSpaces) {
     EXPECT_EQ(ReadCatalogText("0|" + bars(15), LineLayout::Songhoard).shortLine, 1u);
 }
 
+TEST(CatalogText, TextGivenInPiecesReadsAsTheWholeText) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "0|Artist " + std::to_string(i) + "|" + bars(15) + (i % 3 ? "\r\n" : "\r");
+    text += "0|last line without end|" + bars(15);
+    // The old layout keeps values untrimmed: a line end misread would show in the first value.
+    for (const LineLayout layout : {LineLayout::Tunarium, LineLayout::Songhoard}) {
+        const CatalogTextResult whole = ReadCatalogText(text, layout);
+        ASSERT_TRUE(whole.ok());
+        ASSERT_EQ(whole.catalog.count(), 41u);
+        // Every piece size from one byte up: cuts fall between CR and LF, in values, at bars.
+        for (std::size_t size = 1; size <= 64; ++size) {
+            CatalogTextReader reader(layout);
+            for (std::size_t at = 0; at < text.size(); at += size)
+                ASSERT_TRUE(reader.feed(std::string_view(text).substr(at, size)));
+            const CatalogTextResult pieces = reader.finish();
+            ASSERT_TRUE(pieces.ok()) << size;
+            EXPECT_EQ(pieces.catalog.records(), whole.catalog.records()) << size;
+        }
+    }
+}
+
+TEST(CatalogText, AShortLineStopsTheReadingAsSoonAsItIsMet) {
+    // Carriage returns only: nothing is kept for the lines to come.
+    CatalogTextReader reader;
+    EXPECT_FALSE(reader.feed(std::string(1 << 20, '\r')));
+    EXPECT_FALSE(reader.feed("1|A|" + bars(15) + "\r\n"));
+    const CatalogTextResult result = reader.finish();
+    EXPECT_EQ(result.shortLine, 1u);
+    EXPECT_EQ(result.catalog.count(), 0u);
+
+    // A line that never ends is refused before it fills the memory.
+    CatalogTextReader endless;
+    const std::string noLineEnd(1 << 20, 'x');
+    bool reading = true;
+    for (std::size_t fed = 0; reading && fed <= kMaxLineLength; fed += noLineEnd.size())
+        reading = endless.feed(noLineEnd);
+    EXPECT_FALSE(reading);
+    EXPECT_EQ(endless.finish().shortLine, 1u);
+
+    // The end mark in a later piece ends the text there; what follows is not read.
+    CatalogTextReader marked;
+    EXPECT_TRUE(marked.feed("1|A|" + bars(15) + "\r"));
+    EXPECT_TRUE(marked.feed("\n1|B|" + bars(15) + "\x1A" + "1|C|\r"));
+    EXPECT_TRUE(marked.feed("garbage"));
+    const CatalogTextResult ended = marked.finish();
+    ASSERT_TRUE(ended.ok());
+    ASSERT_EQ(ended.catalog.count(), 2u);
+    EXPECT_EQ(ended.catalog[1][Field::Artist], "B");
+}
+
 }  // namespace
 }  // namespace tunarium::catalog

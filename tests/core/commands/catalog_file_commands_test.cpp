@@ -10,6 +10,7 @@
 
 #include "core/catalog/catalog_text.h"
 #include "core/container/container_memory.h"
+#include "core/fileio/file_lock.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 
@@ -293,6 +294,100 @@ TEST_F(CatalogFileTest, SaveReplacesAnExistingFileKeepingItsPermissions) {
     EXPECT_EQ(container::DecompressContainer(testing::readFile(target), "c.tdb"),
               catalog::WriteCatalogText(session.catalog));
     EXPECT_EQ(session.currentFileName, link.string());
+}
+
+TEST_F(CatalogFileTest, SavingOverAFileChangedOnDiskAsksFirst) {
+    session.catalog.append(Record{"1", "Mine"});
+    const std::string path = file("shared.tdb");
+    ASSERT_TRUE(SaveCatalog(context, path));
+    const std::string mine = testing::readFile(path);
+    // Unchanged on disk: no question.
+    session.modified = true;
+    ASSERT_TRUE(SaveCatalog(context, path));
+    EXPECT_TRUE(ui.messages.empty());
+
+    // Another program saves over it (a new file in its place, or the same file rewritten).
+    dir.write("other.tdb", kOneRecordFile);
+    std::filesystem::rename(dir / "other.tdb", path);
+    session.modified = true;
+    ui.answers = {app::Answer::Cancel};
+    EXPECT_FALSE(SaveCatalog(context, path));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Warning);
+    EXPECT_EQ(ui.messages[0].buttons, app::Buttons::OkCancel);
+    EXPECT_EQ(ui.messages[0].text, "The file " + path +
+                                       " was changed by another program after it was loaded or "
+                                       "saved.\nDo you want to overwrite it ?");
+    EXPECT_EQ(testing::readFile(path), kOneRecordFile);
+    EXPECT_TRUE(session.modified);
+    EXPECT_EQ(ui.statuses.back(), "");
+    EXPECT_EQ(ui.busyDepth, 0);
+
+    ui.answers = {app::Answer::Ok};
+    EXPECT_TRUE(SaveCatalog(context, path));
+    EXPECT_EQ(testing::readFile(path), mine);
+    EXPECT_FALSE(session.modified);
+
+    // A load takes the file as it is then; saving to another name asks nothing.
+    ASSERT_TRUE(LoadCatalog(context, path));
+    dir.write("shared.tdb", kOneRecordFile);
+    ui.messages.clear();
+    EXPECT_TRUE(SaveCatalog(context, file("elsewhere.tdb")));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CatalogFileTest, ASaveWaitsForAnotherTunariumAndNeverReplacesWhatItMadeMeanwhile) {
+    const auto path = dir.write("busy.tdb", kOneRecordFile);
+    {
+        // Another Tunarium works on the file: after a short wait the save gives up.
+        std::error_code error;
+        const fileio::FileLock other =
+            fileio::FileLock::acquire(path, std::chrono::milliseconds(0), error);
+        ASSERT_TRUE(other.held());
+        EXPECT_FALSE(SaveCatalog(context, path.string()));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Error);
+        EXPECT_EQ(ui.messages[0].text, path.string() + " is in use by another Tunarium");
+        EXPECT_EQ(testing::readFile(path), kOneRecordFile);
+        expectUnchanged();
+    }
+    // A command that found no file must not replace one another made while it worked.
+    context.saveMode = fileio::ReplaceMode::CreateOnly;
+    ui.messages.clear();
+    EXPECT_FALSE(SaveCatalog(context, path.string()));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, path.string() + " is in use by another Tunarium");
+    EXPECT_EQ(testing::readFile(path), kOneRecordFile);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"busy.tdb"});
+    EXPECT_TRUE(SaveCatalog(context, file("new.tdb")));
+}
+
+TEST_F(CatalogFileTest, AFileThatIsNoRegularFileIsRefusedSayingWhy) {
+    ASSERT_EQ(::mkfifo(file("fifo.tdb").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.tdb");
+    std::filesystem::create_symlink("loop.tdb", dir / "loop.tdb");
+    const std::pair<std::string, std::string> cases[] = {
+        {file("fifo.tdb"), file("fifo.tdb") + " is not a regular file"},
+        {file("zero.tdb"), file("zero.tdb") + " is not a regular file"},
+        {file("loop.tdb"), file("loop.tdb") + ": Too many levels of symbolic links"},
+    };
+    for (const auto& [path, message] : cases) {
+        ui.messages.clear();
+        EXPECT_FALSE(LoadCatalog(context, path));
+        ASSERT_EQ(ui.messages.size(), 1u) << path;
+        EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Error);
+        EXPECT_EQ(ui.messages[0].text, message);
+        expectUnchanged();
+    }
+}
+
+TEST_F(CatalogFileTest, AContainerOfEmptyLinesIsCorruptedAtItsFirstLine) {
+    // Many megabytes of line ends in a few kilobytes: refused at the first, nothing kept.
+    dir.write("crs.tdb", container::CompressToContainer(std::string(8 << 20, '\r')));
+    EXPECT_FALSE(LoadCatalog(context, file("crs.tdb")));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "File Corrupted!");
+    expectUnchanged();
 }
 
 }  // namespace

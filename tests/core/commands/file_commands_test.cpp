@@ -147,23 +147,6 @@ TEST_F(FileCommandsTest, AnUnmodifiedCatalogAsksNothing) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(FileCommandsTest, YesForANeverSavedCatalogOpensSaveAsAndCancellingItStillLetsNewGoOn) {
-    session.currentFileName.clear();
-    ui.answers = {app::Answer::Yes};
-    ui.files = {std::nullopt};  // Save as cancelled
-
-    EXPECT_TRUE(ActionNewExecute(context));
-
-    EXPECT_EQ(ui.messages.at(0).text, "Save changes to Database ?");
-    ASSERT_EQ(ui.dialogs.size(), 1u);
-    EXPECT_EQ(ui.dialogs[0].title, "Save Tunarium database");
-    // Save as refreshes even when cancelled, then New refreshes the emptied catalog.
-    EXPECT_EQ(refresher.runs,
-              (std::vector<app::RefreshSwitches>{app::kRefreshViews, app::kRefreshViews}));
-    EXPECT_TRUE(session.catalog.empty());
-    EXPECT_FALSE(session.modified);
-}
-
 TEST_F(FileCommandsTest, YesForANeverSavedCatalogSavesWhereSaveAsSays) {
     session.currentFileName.clear();
     const std::string target = file("chosen.tdb");
@@ -176,18 +159,80 @@ TEST_F(FileCommandsTest, YesForANeverSavedCatalogSavesWhereSaveAsSays) {
     EXPECT_EQ(session.currentFileName, other);
 }
 
-TEST_F(FileCommandsTest, YesWithAReadOnlyCurrentFileReportsItAndGoesOn) {
-    ASSERT_EQ(::chmod(current.c_str(), 0444), 0);
+// Yes whose save does not happen stops the command as Cancel does: New and Open leave the
+// catalog in memory as it was, and closing keeps the window open (the configuration is still
+// written), so the records the user wanted to keep are not lost.
+enum class UnsavedBy { SaveAsCancelled, ReadOnlyFile };
+
+struct UnsavedYesCase {
+    const char* name;
+    Command command;
+    UnsavedBy by;
+};
+
+class UnsavedYesTest : public FileCommandsTest,
+                       public ::testing::WithParamInterface<UnsavedYesCase> {};
+
+TEST_P(UnsavedYesTest, StopsTheCommandAndKeepsTheCatalog) {
+    const UnsavedYesCase& c = GetParam();
+    if (c.by == UnsavedBy::SaveAsCancelled)
+        session.currentFileName.clear();  // never saved: Yes runs Save as
+    else
+        ASSERT_EQ(::chmod(current.c_str(), 0444), 0);
+    const std::string fileName = session.currentFileName;
     ui.answers = {app::Answer::Yes};
+    ui.files = {std::nullopt, other};  // Save as cancelled; then what Open would choose
 
-    EXPECT_TRUE(ActionNewExecute(context));
+    bool wentOn = true;
+    switch (c.command) {
+        case Command::New:
+            wentOn = ActionNewExecute(context);
+            break;
+        case Command::Open:
+            wentOn = ActionLoadExecute(context);
+            break;
+        case Command::Close: {
+            const CloseQueryResult result =
+                FormCloseQuery(context, settings::Settings{}, configurationFile);
+            wentOn = result.mayClose;
+            EXPECT_FALSE(result.configurationError);
+            EXPECT_TRUE(std::filesystem::exists(configurationFile));
+            break;
+        }
+    }
 
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].kind, app::MessageKind::Error);
-    EXPECT_EQ(ui.messages[1].text, "Please remove Read Only attribute from : " + current);
+    EXPECT_FALSE(wentOn);
+    EXPECT_EQ(artistsOf(session), (std::vector<std::string>{"Mine1", "Mine2"}));
+    EXPECT_TRUE(session.modified);
+    EXPECT_EQ(session.currentFileName, fileName);
     EXPECT_EQ(artistsOnDisk(current), std::vector<std::string>{"Old"});
-    EXPECT_TRUE(session.catalog.empty());
+    EXPECT_EQ(ui.messages.at(0).text, "Save changes to Database " + fileName + "?");
+    if (c.by == UnsavedBy::SaveAsCancelled) {
+        // Only the Save as dialog was shown, never Open's; Save as refreshed as it always does.
+        ASSERT_EQ(ui.dialogs.size(), 1u);
+        EXPECT_EQ(ui.dialogs[0].title, "Save Tunarium database");
+        EXPECT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(refresher.runs, std::vector<app::RefreshSwitches>{app::kRefreshViews});
+    } else {
+        EXPECT_TRUE(ui.dialogs.empty());
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages[1].kind, app::MessageKind::Error);
+        EXPECT_EQ(ui.messages[1].text, "Please remove Read Only attribute from : " + current);
+        EXPECT_TRUE(refresher.runs.empty());
+    }
+    EXPECT_EQ(ui.busyDepth, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FileCommands, UnsavedYesTest,
+    ::testing::Values(
+        UnsavedYesCase{"NewSaveAsCancelled", Command::New, UnsavedBy::SaveAsCancelled},
+        UnsavedYesCase{"OpenSaveAsCancelled", Command::Open, UnsavedBy::SaveAsCancelled},
+        UnsavedYesCase{"CloseSaveAsCancelled", Command::Close, UnsavedBy::SaveAsCancelled},
+        UnsavedYesCase{"NewSaveFailed", Command::New, UnsavedBy::ReadOnlyFile},
+        UnsavedYesCase{"OpenSaveFailed", Command::Open, UnsavedBy::ReadOnlyFile},
+        UnsavedYesCase{"CloseSaveFailed", Command::Close, UnsavedBy::ReadOnlyFile}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FileCommandsTest, SaveWritesAnExistingCurrentFileWithoutADialog) {
     EXPECT_TRUE(ActionSaveExecute(context));

@@ -94,6 +94,9 @@ TEST_F(ScanCommandTest, NothingFoundShowsTheMessageForTheRecursionBox) {
         EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Error);
         EXPECT_EQ(ui.messages[0].buttons, app::Buttons::Ok);
         EXPECT_EQ(ui.messages[0].text, c.text);
+        // The search's progress line does not stay behind the box.
+        ASSERT_FALSE(ui.statuses.empty());
+        EXPECT_EQ(ui.statuses.back(), "");
     }
     EXPECT_TRUE(ui.scanResultLists.empty());
     EXPECT_TRUE(refresher.runs.empty());
@@ -178,8 +181,8 @@ TEST_F(ScanCommandTest, DuplicatePoliciesDecideWhatASecondScanAdds) {
     addMp3("two/song.mp3");
     const Case cases[] = {
         {scan::DuplicatePolicy::CheckNone, 4},  // doubles every record
-        // Only the first record of a name is compared, so two/song.mp3 comes in again.
-        {scan::DuplicatePolicy::CheckNormal, 3},
+        // Each file has a record of its name and folder: nothing comes in again.
+        {scan::DuplicatePolicy::CheckNormal, 2},
         {scan::DuplicatePolicy::CheckAll, 1},  // one record per name, even in one scan
     };
     for (const Case& c : cases) {

@@ -94,8 +94,9 @@ TEST_F(WindowLifecycleTest, AnUnreadableConfigurationKeepsTheDefaultsAndSaysSo) 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, app::MessageKind::Warning);
     EXPECT_EQ(ui.messages[0].text, "Cannot read the configuration file " +
+                                       configurationFile.string() + "\n" +
                                        configurationFile.string() +
-                                       "\nThe default settings are used.");
+                                       " is not a regular file\nThe default settings are used.");
 }
 
 TEST(FirstStartLayout, FitsTheDesignToTheFontOnlyWhenNoConfigurationWasRead) {

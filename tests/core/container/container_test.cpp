@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "container_fixtures.h"
 #include "core/container/container_memory.h"
@@ -186,7 +190,15 @@ TEST(Container, DamagedContainersFailInMemoryWithTheFileModeTexts) {
     }
 }
 
-TEST(Container, DamagedContainerFilesFailAndLeaveNoOutput) {
+std::vector<std::string> entries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Container, DamagedContainerFilesFailAndLeaveTheOldOutputAsItWas) {
     for (const Damage& d : damagedContainers()) {
         SCOPED_TRACE(d.what);
         TempDir dir;
@@ -199,8 +211,71 @@ TEST(Container, DamagedContainerFilesFailAndLeaveNoOutput) {
         } catch (const ELzrw1Exception& e) {
             EXPECT_EQ(e.what(), named(d.message, comp.InputFile));
         }
-        EXPECT_FALSE(std::filesystem::exists(comp.OutputFile));
+        EXPECT_EQ(readFile(comp.OutputFile), "previous content");
+        EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"cat.tdb", "out.txt"}));
     }
+}
+
+TEST(Container, APackOntoAFullDiskLeavesTheOldOutputAsItWas) {
+    fileio::SystemCalls diskFull = fileio::SystemCalls::posix();
+    diskFull.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    for (const TCompressMode mode : {TCompressMode::Fast, TCompressMode::Good}) {
+        TempDir dir;
+        Tlzrw1 comp;
+        comp.Calls = &diskFull;
+        comp.CompressMode = mode;
+        comp.InputFile = dir.write("in.txt", testing::catalogText(100000, 5)).string();
+        comp.OutputFile = dir.write("out.tdb", "previous content").string();
+        try {
+            comp.Compress();
+            ADD_FAILURE() << "no failure";
+        } catch (const ELzrw1Exception& e) {
+            EXPECT_EQ(e.what(), "Lzrw1 : Error writing to output file : " + comp.OutputFile);
+        }
+        EXPECT_EQ(readFile(comp.OutputFile), "previous content");
+        EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"in.txt", "out.tdb"}));
+    }
+}
+
+TEST(Container, SpecialFilesAreRefusedWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero");
+    for (const char* input : {"fifo", "zero"}) {
+        Tlzrw1 comp;
+        comp.InputFile = (dir / input).string();
+        comp.OutputFile = (dir / "out").string();
+        comp.CompressMode = TCompressMode::Fast;
+        try {
+            comp.Decompress();
+            ADD_FAILURE() << input;
+        } catch (const ELzrw1Exception& e) {
+            EXPECT_EQ(e.what(),
+                      "Lzrw1 (de)compression : Failed to open input file : " + comp.InputFile);
+        }
+        try {
+            comp.Compress();
+            ADD_FAILURE() << input;
+        } catch (const ELzrw1Exception& e) {
+            EXPECT_EQ(e.what(),
+                      "Lzrw1 compression : Failed to obtain the size of : " + comp.InputFile);
+        }
+    }
+    Tlzrw1 comp;
+    comp.InputFile = dir.write("in.txt", "abc").string();
+    comp.OutputFile = (dir / "fifo").string();
+    EXPECT_THROW(comp.Compress(), ELzrw1Exception);
+    // A read-only output is not replaced either.
+    comp.OutputFile = dir.write("kept.tdb", "kept").string();
+    std::filesystem::permissions(comp.OutputFile, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_THROW(comp.Compress(), ELzrw1Exception);
+    EXPECT_EQ(readFile(comp.OutputFile), "kept");
+    EXPECT_EQ(entries(dir.path()),
+              (std::vector<std::string>{"fifo", "in.txt", "kept.tdb", "zero"}));
 }
 
 TEST(Container, MissingFilesAreReportedByName) {

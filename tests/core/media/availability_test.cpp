@@ -186,6 +186,38 @@ TEST_F(CheckAvailabilityTest, MixedCatalogCountsEachRecordOnce) {
     EXPECT_EQ(session.catalog.IsAvailable(1), false);
 }
 
+// What a scan has just found on disk is present without a second look, once: the list is
+// emptied by the check, and one that does not fit the catalog is not used. A disc that moved to
+// another drive is still looked for there, and a different disc is still told apart.
+TEST_F(CheckAvailabilityTest, FilesAScanHasJustFoundAreNotLookedUpAgain) {
+    volumes.insertDisc("/dev/sr1", "D", "1111-2222");
+    volumes.insertDisc("/dev/sr0", "E", "5555-6666");
+    files = {"/media/cdrom1/moved.mp3"};
+    session.catalog.append(track("/home/", "found.mp3", "ROOT-UUID", "-1"));
+    session.catalog.append(track("/home/", "other.mp3", "ROOT-UUID"));
+    session.catalog.append(track("/media/cdrom0/", "moved.mp3", "1111-2222"));
+    session.catalog.append(track("/media/cdrom0/", "here.mp3", "5555-6666"));
+    session.catalog.append(track("/media/cdrom0/", "wrongdisc.mp3", "7777-8888"));
+    session.justFoundOnDisk = {true, false, true, true, true};
+
+    EXPECT_EQ(check(), (AvailabilitySummary{3, 2, 1}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"/home/other.mp3", "/media/cdrom1/moved.mp3"}));
+    EXPECT_EQ(available(0), "1");
+    EXPECT_EQ(available(3), "1");
+    EXPECT_EQ(available(4), "-1");
+    EXPECT_TRUE(session.justFoundOnDisk.empty());
+
+    // The next check looks again; so does one given a list for another catalog.
+    asked.clear();
+    check();
+    EXPECT_EQ(asked.size(), 4u);
+    session.justFoundOnDisk = {true, true};
+    asked.clear();
+    check();
+    EXPECT_EQ(asked.size(), 4u);
+    EXPECT_EQ(available(0), "-1");
+}
+
 TEST(FileExistsOnDisk, FilesYesFoldersAndMissingNo) {
     testing::TempDir dir;
     const auto file = dir.write("a.mp3", "x");

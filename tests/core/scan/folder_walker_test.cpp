@@ -136,6 +136,32 @@ TEST(FolderWalker, PipesAndDevicesAreNotFound) {
     EXPECT_EQ(found[0].name, "real.mp3");
 }
 
+// Without sizes the same files are found, in the same order; a regular file listed as one is
+// not looked up (its size unknown), a link still is, to learn what it leads to.
+TEST(FolderWalker, WithoutSizesFindsTheSameFilesAndLooksUpOnlyLinks) {
+    TempDir dir;
+    dir.write("a/one.mp3", std::string(10, 'x'));
+    dir.write("a/two.mp3", std::string(20, 'x'));
+    dir.write("b/three.mp3", std::string(30, 'x'));
+    fs::create_symlink(dir / "b/three.mp3", dir / "a/link.mp3");
+    ASSERT_EQ(::mkfifo((dir / "a/pipe.mp3").c_str(), 0644), 0);
+    std::vector<std::uint64_t> sums;
+    SearchOptions options;
+    options.fileSizes = false;
+    options.onProcess = [&](std::string_view, std::size_t, std::uint64_t s) { sums.push_back(s); };
+
+    const auto sized = SearchFolders(dir.path().string());
+    const auto unsized = SearchFolders(dir.path().string(), options);
+
+    EXPECT_EQ(fullNames(unsized), fullNames(sized));
+    for (const FoundFile& f : unsized) {
+        EXPECT_EQ(f.size, f.name == "link.mp3" ? 30u : FoundFile::kSizeUnknown) << f.name;
+    }
+    // Unknown sizes count as nothing in the progress sum; the link's counts once it is found.
+    for (const std::uint64_t sum : sums)
+        EXPECT_TRUE(sum == 0 || sum == 30) << sum;
+}
+
 TEST(FolderWalker, UnreadableFoldersArePassedOver) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "the superuser reads every folder";

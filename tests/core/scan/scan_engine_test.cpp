@@ -1,6 +1,8 @@
 #include "core/scan/scan_engine.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <numeric>
@@ -97,6 +99,23 @@ TEST(ScanEngine, EachFileBecomesOneRecordFieldByField) {
     EXPECT_FALSE(s.session.modified);  // the availability check of the refresh sets it
 }
 
+// A search that took no sizes leaves each file's to its reading.
+TEST(ScanEngine, ASizeTheSearchDidNotTakeComesFromTheReading) {
+    ScanBench s;
+    const std::string audio = fixture("mpeg1_cbr32_plain.mp3");
+    s.dir.write("small.mp3", audio.substr(0, 3000));
+    s.dir.write("large.mp3", audio + std::string(1'572'864 - audio.size(), '\0'));
+    SearchOptions options;
+    options.fileSizes = false;
+    const auto found = SearchFolders(s.dir.path().string(), options);
+    AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckNormal);
+    ASSERT_EQ(s.session.catalog.count(), 2u);
+    for (const auto& record : s.session.catalog.records()) {
+        EXPECT_EQ(record[Field::Size],
+                  record[Field::Filename] == "small.mp3" ? "       3 KB" : "    1536 KB");
+    }
+}
+
 TEST(ScanEngine, FileWithoutTagGetsEmptyTextsAndGenreOther) {
     ScanBench s;
     s.dir.write("a.mp3", fixture("tagged_v1.mp3"));
@@ -119,9 +138,8 @@ TEST(ScanEngine, DuplicatePolicies) {
         std::size_t afterFirst;
         std::size_t afterSecond;
     } cases[] = {
-        // Only the first record named song.mp3 (a/Song.mp3) is compared by path, so the second
-        // scan adds b/song.MP3 once more.
-        {"same path and name", DuplicatePolicy::CheckNormal, 3, 4},
+        // a/Song.mp3 and b/song.MP3 share a name but not a folder: both stay, once each.
+        {"same path and name", DuplicatePolicy::CheckNormal, 3, 3},
         {"no check", DuplicatePolicy::CheckNone, 3, 6},
         // a/Song.mp3 and b/song.MP3 have one name without regard to case: one record.
         {"same name", DuplicatePolicy::CheckAll, 2, 2},
@@ -140,17 +158,19 @@ TEST(ScanEngine, DuplicatePolicies) {
     }
 }
 
-TEST(ScanEngine, SamePathRuleLooksAtTheFirstRecordOfThatNameOnly) {
+TEST(ScanEngine, SamePathRuleLooksAtEveryRecordOfThatName) {
     ScanBench s;
     s.dir.write("x/a.mp3", fixture("mpeg1_cbr32_plain.mp3"));
     const std::vector<FoundFile> found = {{"a.mp3", s.folder("x/"), 100}};
-    // The first record of that name lives elsewhere; the second matches exactly but is not
-    // looked at.
+    // The first record of that name lives elsewhere; a later one has the very folder.
     s.session.catalog.append(catalog::Record{"1", "", "", "", "", "", "", "A.MP3", "/other/"});
-    s.session.catalog.append(catalog::Record{"1", "", "", "", "", "", "", "a.mp3", s.folder("x/")});
-    EXPECT_EQ(AddFoundFiles(s.context, found, {0}, DuplicatePolicy::CheckNormal).added.size(), 1u);
+    s.session.catalog.append(catalog::Record{"1", "", "", "", "", "", "", "a.mp3", "/more/"});
+    s.session.catalog.append(catalog::Record{"1", "", "", "", "", "", "", "A.mp3", s.folder("x/")});
+    const auto outcome = AddFoundFiles(s.context, found, {0}, DuplicatePolicy::CheckNormal);
+    EXPECT_EQ(outcome.skipped, std::vector<std::size_t>{0});
+    EXPECT_EQ(s.session.catalog.count(), 3u);
 
-    // A folder differing only in letter case is no duplicate either.
+    // A folder differing only in letter case is no duplicate.
     ScanBench t;
     t.dir.write("x/a.mp3", fixture("mpeg1_cbr32_plain.mp3"));
     std::string upper = t.folder("X/");
@@ -160,6 +180,89 @@ TEST(ScanEngine, SamePathRuleLooksAtTheFirstRecordOfThatNameOnly) {
     t.session.catalog[0].set(Field::Path, t.folder("x/"));
     EXPECT_EQ(AddFoundFiles(t.context, again, {0}, DuplicatePolicy::CheckNormal).skipped.size(),
               1u);
+}
+
+// For the closing availability check: the records whose file the search has just found where
+// they say, the added ones and those that made a file a duplicate by its very name and folder.
+TEST(ScanEngine, TellsWhichRecordsFilesWereFoundWhereTheySay) {
+    ScanBench s;
+    const std::string audio = fixture("mpeg1_cbr32_plain.mp3");
+    for (const char* name : {"x/a.mp3", "x/b.mp3", "x/new.mp3"})
+        s.dir.write(name, audio);
+    const std::string x = s.folder("x/");
+    for (const auto& [name, folder] : std::vector<std::pair<std::string, std::string>>{
+             {"a.mp3", x}, {"B.mp3", x}, {"c.mp3", x}, {"a.mp3", s.folder("y/")}}) {
+        s.session.catalog.append(catalog::Record{"1", "", "", "", "", "", "", name, folder});
+    }
+    const auto outcome = s.scanAll();
+    EXPECT_EQ(outcome.skipped.size(), 2u);  // a.mp3, and b.mp3 by B.mp3
+    EXPECT_EQ(outcome.foundOnDisk, (std::vector<bool>{true, false, false, false, true}));
+}
+
+// The names of the files opened in the watched folders while it is alive (folders themselves
+// not counted), as the system reports them.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::vector<std::string>& folders)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(fd_, 0);
+        for (const std::string& folder : folders)
+            EXPECT_GE(::inotify_add_watch(fd_, folder.c_str(), IN_OPEN), 0) << folder;
+    }
+    ~OpenWatch() { ::close(fd_); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    std::vector<std::string> opened() {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((e->mask & IN_ISDIR) == 0 && e->len > 0)
+                    names.emplace_back(e->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int fd_;
+};
+
+// The same names in many folders, as albums have them ("01 - Intro.mp3"): a rescan adds
+// nothing and opens no file; with "Dont insert files with same filename" only one of a name is
+// ever read.
+TEST(ScanEngine, RescansOfRepeatedNamesAddNothingAndOpenNoFile) {
+    const std::string audio = fixture("mpeg1_cbr32_plain.mp3");
+    const std::vector<std::string> albums = {"a/", "b/", "c/", "c/d/"};
+    const auto foldersOf = [&](const ScanBench& bench) {
+        std::vector<std::string> folders;
+        for (const std::string& album : albums)
+            folders.push_back(bench.folder(album));
+        return folders;
+    };
+    ScanBench s;
+    for (const std::string& album : albums) {
+        for (const char* track : {"01 - Intro.mp3", "02 - Song.MP3", "Track 1.mp3"})
+            s.dir.write(album + track, audio);
+    }
+    EXPECT_EQ(s.scanAll().added.size(), 12u);
+
+    OpenWatch watch(foldersOf(s));
+    const auto again = s.scanAll();
+    EXPECT_TRUE(again.added.empty());
+    EXPECT_EQ(again.skipped.size(), 12u);
+    EXPECT_EQ(s.session.catalog.count(), 12u);
+    EXPECT_EQ(watch.opened(), std::vector<std::string>{});
+
+    ScanBench byName;
+    for (const std::string& album : albums)
+        byName.dir.write(album + "Track 1.mp3", audio);
+    OpenWatch nameWatch(foldersOf(byName));
+    EXPECT_EQ(byName.scanAll(DuplicatePolicy::CheckAll).added.size(), 1u);
+    EXPECT_EQ(nameWatch.opened(), std::vector<std::string>{"Track 1.mp3"});
 }
 
 TEST(ScanEngine, UnreadableFilesAreReportedAndAbortKeepsWhatWasAdded) {
@@ -259,7 +362,7 @@ OneByOne readOneByOne(const std::vector<FoundFile>& found, std::string_view disk
             continue;
         }
         out.records.push_back(
-            MakeScanRecord(info, found[i], *time, disk, serial, out.records.size()));
+            MakeScanRecord(info, found[i], found[i].size, *time, disk, serial, out.records.size()));
     }
     return out;
 }
@@ -338,26 +441,40 @@ TEST(ScanEngine, AbortInTheMiddleOfManyFilesStopsThere) {
     EXPECT_TRUE(s.info.Valid());
 }
 
-// Where any record of a name makes a duplicate, a later file of a name met before is skipped
-// unread, unless the earlier one could not be added.
-TEST(ScanEngine, SameNameRuleReadsALaterFileWhenTheFirstFailed) {
+// A later selected file of a key met before in the same scan (the name; with the default
+// policy the name and the folder) is skipped unread, unless the earlier one could not be added.
+TEST(ScanEngine, ALaterFileOfTheSameKeyIsReadOnlyWhenTheFirstFailed) {
     struct Case {
         const char* what;
+        DuplicatePolicy policy;
+        const char* secondFolder;
         std::string first;
         std::vector<std::string> added;
         std::size_t skipped;
     } cases[] = {
-        {"first added", fixture("tagged_v1.mp3"), {"Song.mp3"}, 1},
-        {"first failed", "short", {"song.MP3"}, 0},
+        {"same name, first added",
+         DuplicatePolicy::CheckAll,
+         "b/",
+         fixture("tagged_v1.mp3"),
+         {"Song.mp3"},
+         1},
+        {"same name, first failed", DuplicatePolicy::CheckAll, "b/", "short", {"song.MP3"}, 0},
+        {"same folder, first added",
+         DuplicatePolicy::CheckNormal,
+         "a/",
+         fixture("tagged_v1.mp3"),
+         {"Song.mp3"},
+         1},
+        {"same folder, first failed", DuplicatePolicy::CheckNormal, "a/", "short", {"song.MP3"}, 0},
     };
     for (const auto& c : cases) {
         ScanBench s;
         s.ui.otherwise = app::Answer::Ok;
         s.dir.write("a/Song.mp3", c.first);
-        s.dir.write("b/song.MP3", fixture("mpeg1_cbr32_plain.mp3"));
+        s.dir.write(std::string(c.secondFolder) + "song.MP3", fixture("mpeg1_cbr32_plain.mp3"));
         const std::vector<FoundFile> found = {{"Song.mp3", s.folder("a/"), 1},
-                                              {"song.MP3", s.folder("b/"), 1}};
-        const auto outcome = AddFoundFiles(s.context, found, all(found), DuplicatePolicy::CheckAll);
+                                              {"song.MP3", s.folder(c.secondFolder), 1}};
+        const auto outcome = AddFoundFiles(s.context, found, all(found), c.policy);
         EXPECT_EQ(s.column(Field::Filename), c.added) << c.what;
         EXPECT_EQ(outcome.skipped.size(), c.skipped) << c.what;
         EXPECT_EQ(s.column(Field::Time), std::vector<std::string>{"00:00:03"}) << c.what;

@@ -1,6 +1,7 @@
 #include "core/settings/configuration_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -76,7 +77,55 @@ TEST(ConfigurationFile, WriteFailureIsReportedAndLeavesTheOldFile) {
     std::filesystem::create_directories(folderInTheWay / "inner");
     EXPECT_TRUE(WriteConfiguration(folderInTheWay, Settings{}).has_value());
     EXPECT_TRUE(std::filesystem::is_directory(folderInTheWay / "inner"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "Taken.ini.new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+TEST(ConfigurationFile, SpecialAndOversizedFilesAreRefusedAtOnceSayingWhy) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.ini");
+    dir.write("huge.ini", "AutoCd=False\r\n" + std::string(kMaxConfigurationSize, '#'));
+    const std::pair<const char*, std::string> cases[] = {
+        {"fifo.ini", " is not a regular file"},
+        {"zero.ini", " is not a regular file"},
+        {"huge.ini", " is too large"},
+    };
+    for (const auto& [name, problem] : cases) {
+        Settings s;
+        std::string told;
+        EXPECT_EQ(ReadConfiguration(dir / name, s, &told), ReadStatus::Unreadable) << name;
+        EXPECT_EQ(told, (dir / name).string() + problem);
+        EXPECT_EQ(s, Settings{}) << name;
+    }
+}
+
+TEST(ConfigurationFile, ASymbolicLinkIsFollowedAndStaysALink) {
+    TempDir dir;
+    const auto real = dir.write("dotfiles/Tunarium.ini", "AutoCd=False\r\n");
+    const auto link = dir / "conf/Tunarium.ini";
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::create_symlink(real, link);
+    Settings s;
+    s.DefaultDatabase = "/music/all.tdb";
+    ASSERT_FALSE(WriteConfiguration(link, s).has_value());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(real), configurationText(s));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(link.parent_path()), {}), 1);
+}
+
+TEST(ConfigurationFile, AValueWithALineBreakIsNeverWritten) {
+    TempDir dir;
+    const auto file = dir.write("Tunarium.ini", "AutoCd=False\r\n");
+    for (const char* injected :
+         {"/x.tdb\r\nOpenDefault=True", "/x.tdb\nOpenDefault=True", "/x.tdb\rOpenDefault=True"}) {
+        Settings s;
+        s.DefaultDatabase = injected;
+        const auto error = WriteConfiguration(file, s);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(*error, "Cannot write " + file.string() +
+                              ": The value of DefaultDatabase cannot hold a line break.");
+        EXPECT_EQ(readFile(file), "AutoCd=False\r\n");
+    }
 }
 
 }  // namespace

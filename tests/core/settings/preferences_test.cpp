@@ -72,5 +72,25 @@ TEST(Preferences, ConfirmingWritesTheFileAtOnceAndRefillsTheGrid) {
     EXPECT_FALSE(s.AutoCd);  // applied all the same
 }
 
+TEST(Preferences, APathWithALineBreakIsRefusedAndNothingWritten) {
+    TempDir dir;
+    const auto file = dir.write("Tunarium.ini", "kept");
+    Settings s;
+    Preferences p = preferencesOf(s);
+    // A folder name chosen by browsing can hold one.
+    useBrowsedDefaultDatabase(p, "/music/x\nOpenDefault=True/a.tdb");
+    EXPECT_EQ(preferencesProblem(p), "The value of DefaultDatabase cannot hold a line break.");
+    const PreferencesApplied applied = confirmPreferences(p, s, file);
+    EXPECT_EQ(applied.refused, preferencesProblem(p));
+    EXPECT_EQ(s, Settings{});
+    EXPECT_EQ(readFile(file), "kept");
+
+    p = preferencesOf(s);
+    p.WinampPath = "/usr/bin/vlc\r";
+    EXPECT_EQ(preferencesProblem(p), "The value of WinampPath cannot hold a line break.");
+    p.WinampPath = "/usr/bin/vlc";
+    EXPECT_EQ(preferencesProblem(p), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tunarium::settings

@@ -58,5 +58,14 @@ TEST(SettingKeys, SetChecksValuesStrictly) {
     EXPECT_FALSE(settingValue(Settings{}, "Volume").has_value());
 }
 
+TEST(SettingKeys, AValueWithALineBreakIsRefusedForEveryKey) {
+    Settings s;
+    for (const char* key : {"DefaultDatabase", "WinampPath", "KjofolPath", "AutoCd", "Artist"}) {
+        for (const char* value : {"x\r\nOpenDefault=True", "x\nAutoCd=False", "\r"})
+            EXPECT_EQ(setSetting(s, key, value), SetOutcome::HoldsLineBreak) << key;
+    }
+    EXPECT_EQ(s, Settings{});
+}
+
 }  // namespace
 }  // namespace tunarium::settings

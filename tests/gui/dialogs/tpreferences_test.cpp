@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -235,6 +236,37 @@ private Q_SLOTS:
 
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         QVERIFY(!TPreferences::run(nullptr, sample()));
+    }
+
+    void aBrowsedPathWithALineBreakKeepsTheDialogOpenSayingWhy() {
+        ScriptedBrowsers script;
+        script.catalog = "/music/x\nOpenDefault=True/a.tdb";
+        QString told;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            press(*dialog, "BrowseDefaultDatabase");
+            QTimer::singleShot(0, [&] {
+                // The warning over the dialog: read, closed, and the dialog is still there.
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                told = box->text();
+                box->accept();
+                QTimer::singleShot(0, [&] {
+                    QWidget* again = QApplication::activeModalWidget();
+                    stillOpen = qobject_cast<TPreferences*>(again) != nullptr;
+                    QVERIFY(again);
+                    press(*again, "ButtonCancel");
+                });
+            });
+            press(*dialog, "ButtonOk");
+        });
+        TPreferences dialog(nullptr, script.browsers());
+        dialog.setPreferences(sample());
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(stillOpen);
+        QCOMPARE(told, QStringLiteral("The value of DefaultDatabase cannot hold a line break."));
     }
 
     void keepsItsSize() {
