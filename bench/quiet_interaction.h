@@ -36,6 +36,9 @@ public:
     edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override {
         return {edit::RenameFormResult::Cancel, form.pattern, form.proposal};
     }
+    std::optional<std::string> editPlaylistName(const playlists::PlaylistNameRequest&) override {
+        return std::nullopt;
+    }
     std::optional<std::string> chooseDisk(const std::vector<std::string>&) override {
         return std::nullopt;
     }

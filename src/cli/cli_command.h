@@ -24,6 +24,7 @@ void addViewCommands(CLI::App& app, CommandList& commands);       // list
 void addConfigCommands(CLI::App& app, CommandList& commands);     // config
 void addEditCommands(CLI::App& app, CommandList& commands);       // edit, rename
 void addRemoveCommands(CLI::App& app, CommandList& commands);     // remove, delete, reset
+void addPlayerCommands(CLI::App& app, CommandList& commands);     // play, playlist
 void addExportCommands(CLI::App& app, CommandList& commands);     // export, report
 
 // Prints an error on standard error; returns 1 for the caller's convenience.

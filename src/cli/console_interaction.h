@@ -14,8 +14,8 @@ namespace tunarium::cli {
 
 // Nobody sits at the keyboard: every question gets the answer chosen up front (Cancel unless a
 // command-line switch says otherwise). A question answered with a refusal prints its first line,
-// so the user learns why the command stopped; plain messages print whole. File and disk dialogs
-// are cancelled; status and busy cursor are ignored.
+// so the user learns why the command stopped; plain messages print whole. File, disk and
+// playlist name dialogs are cancelled; status and busy cursor are ignored.
 class ConsoleInteraction : public commands::UserInteraction {
 public:
     explicit ConsoleInteraction(std::ostream& errors,
@@ -47,6 +47,9 @@ public:
     }
     edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override {
         return {edit::RenameFormResult::Cancel, form.pattern, form.proposal};
+    }
+    std::optional<std::string> editPlaylistName(const playlists::PlaylistNameRequest&) override {
+        return std::nullopt;
     }
     std::optional<std::string> chooseDisk(const std::vector<std::string>&) override {
         return std::nullopt;

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     addConfigCommands(app, commands);
     addEditCommands(app, commands);
     addRemoveCommands(app, commands);
+    addPlayerCommands(app, commands);
     addExportCommands(app, commands);
     try {
         app.parse(argc, argv);

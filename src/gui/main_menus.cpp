@@ -41,14 +41,23 @@ void setEnterShortcut(QAction* action) {
     action->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
 }
 
-// The submenus filled with playlist names at run time; empty until playlists exist.
-std::vector<QMenu*> addPlaylistSubmenus(QMenu* menu, const QStringList& captions) {
+// The six submenus that list the playlists ("Insert to...", "Remove From...", "Play...",
+// "Enqueue...", then after "New Playlist..." "Rename Playlist..." and "Delete Playlist..."),
+// filled when their menu opens; disabled until then.
+std::vector<QMenu*> addPlaylistCommands(QMenu* menu, const QStringList& trackCaptions,
+                                        const MainActions& a) {
     std::vector<QMenu*> submenus;
-    for (const QString& caption : captions) {
+    auto add = [&](const QString& caption) {
         QMenu* submenu = menu->addMenu(caption);
-        submenu->setEnabled(false);
+        submenu->menuAction()->setEnabled(false);
         submenus.push_back(submenu);
-    }
+    };
+    for (const QString& caption : trackCaptions)
+        add(caption);
+    menu->addSeparator();
+    menu->addAction(a.playlistNew);
+    add(QStringLiteral("Rename Playlist..."));
+    add(QStringLiteral("Delete Playlist..."));
     return submenus;
 }
 
@@ -69,11 +78,7 @@ std::vector<QMenu*> addTrackCommands(QMenu* m, std::initializer_list<QAction*> e
         m->addAction(action);
     m->addSeparator();
     QMenu* playlists = m->addMenu(QStringLiteral("Playlists..."));
-    std::vector<QMenu*> submenus = addPlaylistSubmenus(playlists, playlistCaptions);
-    playlists->addSeparator();
-    playlists->addAction(a.playlistNew);
-    playlists->addAction(a.playlistRename);
-    playlists->addAction(a.playlistDelete);
+    std::vector<QMenu*> submenus = addPlaylistCommands(playlists, playlistCaptions, a);
     QMenu* files = m->addMenu(QStringLiteral("File Operations..."));
     for (QAction* action : fileOperations)
         files->addAction(action);
@@ -148,14 +153,12 @@ void buildSortMenu(QMainWindow* w, MainActions& a, const std::vector<views::Sort
 
 void buildPlaylistsMenu(QMainWindow* w, MainActions& a) {
     a.playlistsMenu = w->menuBar()->addMenu(QStringLiteral("&Playlists"));
-    a.mainPlaylistMenus = addPlaylistSubmenus(
-        a.playlistsMenu, {QStringLiteral("Insert to..."), QStringLiteral("Remove From..."),
-                          QStringLiteral("Play..."), QStringLiteral("Enqueue...")});
-    a.playlistsMenu->addSeparator();
-    a.playlistNew = a.playlistsMenu->addAction(QStringLiteral("New Playlist..."));
-    a.playlistNew->setShortcut(Qt::Key_F9);
-    a.playlistRename = a.playlistsMenu->addAction(QStringLiteral("Rename Playlist..."));
-    a.playlistDelete = a.playlistsMenu->addAction(QStringLiteral("Delete Playlist..."));
+    a.playlistNew = makeAction(w, QStringLiteral("New Playlist..."), Qt::Key_F9);
+    a.mainPlaylistMenus =
+        addPlaylistCommands(a.playlistsMenu,
+                            {QStringLiteral("Insert to..."), QStringLiteral("Remove From..."),
+                             QStringLiteral("Play..."), QStringLiteral("Enqueue...")},
+                            a);
 }
 
 void buildHelpMenu(QMainWindow* w, MainActions& a) {
@@ -306,11 +309,11 @@ std::vector<QAction*> disableCommandsNotBuilt(QObject* owner, const MainActions&
     };
     const Family families[] = {
         // Player: Play and Enqueue of the toolbar and both popups (Enter, double click)
-        {false, {a.toolPlay, a.play, a.treePlay, a.toolEnqueue, a.enqueue, a.treeEnqueue}},
+        {true, {a.toolPlay, a.play, a.treePlay, a.toolEnqueue, a.enqueue, a.treeEnqueue}},
         // Player: the remote buttons
-        {false, a.remote},
-        // Playlists
-        {false, {a.playlistNew, a.playlistRename, a.playlistDelete}},
+        {true, a.remote},
+        // Playlists (the submenus are enabled by their menus' opening)
+        {true, {a.playlistNew}},
         // Tag editor
         {true, {a.editTags, a.treeEditTags}},
         // Rename files

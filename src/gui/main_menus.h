@@ -10,6 +10,9 @@
 
 namespace tunarium::gui {
 
+// The playlist submenus of one place, in the order of MainActions' lists.
+enum PlaylistSubmenu { kInsertTo, kRemoveFrom, kPlayList, kEnqueueList, kRenameList, kDeleteList };
+
 // Every command of the window, owned by the window through Qt parenting.
 struct MainActions {
     // File
@@ -40,14 +43,12 @@ struct MainActions {
     std::vector<QAction*> sortItems;
     // Playlists (the main menu's and both popups' "New Playlist..." are one command)
     QMenu* playlistsMenu = nullptr;
-    // "Insert to...", "Remove From...", "Play...", "Enqueue..." of the main menu and both popups,
-    // filled with the playlist names when those menus open.
+    // The six submenus of the main menu and of both popups, in PlaylistSubmenu order, filled
+    // with the playlist names when those menus open.
     std::vector<QMenu*> mainPlaylistMenus;
     std::vector<QMenu*> gridPlaylistMenus;
     std::vector<QMenu*> treePlaylistMenus;
     QAction* playlistNew = nullptr;
-    QAction* playlistRename = nullptr;
-    QAction* playlistDelete = nullptr;
     // Help
     QAction* helpContents = nullptr;
     QAction* helpSite = nullptr;

@@ -31,7 +31,9 @@ ProgramState::ProgramState(TMainSetup setup)
               .volumes = *volumes,
               .settings = settings,
               .configurationFile = std::move(setup.configurationFile),
-              .timeSeparator = localeTimeSeparator()} {
+              .timeSeparator = localeTimeSeparator()},
+      messagePlayer(std::move(setup.messagePlayer)),
+      commandLinePlayer(std::move(setup.commandLinePlayer)) {
     // Sorted lists compare in the user's locale, ignoring case.
     const text::Collation collation = localeCollation();
     view.setCollation(collation);

@@ -9,6 +9,7 @@
 
 #include "gui/dialogs/scan_folder_dialog.h"
 #include "gui/dialogs/tcomboform.h"
+#include "gui/dialogs/tplaylistedit.h"
 #include "gui/dialogs/trenameform.h"
 #include "gui/dialogs/tsearch.h"
 #include "gui/dialogs/ttagform.h"
@@ -200,6 +201,11 @@ edit::TagFormAnswer QtInteraction::showTagForm(const edit::TagForm& form) {
 
 edit::RenameFormAnswer QtInteraction::showRenameForm(const edit::RenameForm& form) {
     return TRenameForm::run(shownParent(), form);
+}
+
+std::optional<std::string> QtInteraction::editPlaylistName(
+    const playlists::PlaylistNameRequest& request) {
+    return TPlayListEdit::run(shownParent(), request);
 }
 
 std::optional<std::string> QtInteraction::chooseDisk(const std::vector<std::string>& disks) {

@@ -33,6 +33,8 @@ public:
         const std::vector<std::string>& lines) override;
     edit::TagFormAnswer showTagForm(const edit::TagForm& form) override;
     edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override;
+    std::optional<std::string> editPlaylistName(
+        const playlists::PlaylistNameRequest& request) override;
     std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override;
     void setStatus(std::string_view text) override;
     void setBusy(bool busy) override;

@@ -203,9 +203,9 @@ void TMain::connectCommands() {
     connect(a.selectAlbum, &QAction::triggered, this,
             [this] { view().ActionSelectAlbumExecute(); });
 
+    players_.connectTo(this, a);
+    playlistMenus_.connectTo(this, a);
     // The other commands stay disabled (disableCommandsNotBuilt) until their workers arrive.
-    connect(a.toolPlay, &QAction::triggered, this, &TMain::ActionPlayExecute);
-    connect(a.play, &QAction::triggered, this, &TMain::ActionPlayExecute);
 }
 
 void TMain::connectGrid() {
@@ -389,8 +389,10 @@ void TMain::OptionsClick() {
                                context_.configurationFile);
 }
 
-// Play hands the selection to the player; the player bridge joins here.
-void TMain::ActionPlayExecute() {}
+// Double click and Enter on the grid: Play of the marked rows.
+void TMain::ActionPlayExecute() {
+    players_.ActionPlayExecute();
+}
 
 // --- rendering the core's state ---
 

@@ -24,6 +24,8 @@
 #include "gui/grid_view.h"
 #include "gui/main_menus.h"
 #include "gui/main_toolbar.h"
+#include "gui/player_actions.h"
+#include "gui/playlist_menus.h"
 #include "gui/program_state.h"
 #include "gui/qt_interaction.h"
 
@@ -125,6 +127,8 @@ private:
     std::unique_ptr<ProgramState> ownState_;  // only for a window over a state of its own
     ProgramState& state_;
     commands::CommandContext& context_;
+    PlayerActions players_{state_, [this] { OptionsClick(); }};
+    PlaylistMenus playlistMenus_{state_, players_};
     bool panelsSized_ = false;  // the stored panel sizes met the first real layout
 
     MainActions actions_;

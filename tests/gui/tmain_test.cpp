@@ -310,13 +310,11 @@ private Q_SLOTS:
         TMain window;
         showCatalog(window, makeCatalog(fourTracks()));
         const auto& a = window.actions();
-        for (QAction* action :
-             {a.play, a.toolPlay, a.treePlay, a.enqueue, a.playlistNew, a.remote.front()})
-            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-        // The editing commands are built.
-        for (QAction* action :
-             {a.editTags, a.remove, a.fileRename, a.fileDelete, a.resetCounter, a.treeEditTags,
-              a.treeRemove, a.treeRename, a.treeDeleteFiles, a.treeReset})
+        // The editing and the playing commands are built.
+        for (QAction* action : {a.editTags, a.remove, a.fileRename, a.fileDelete, a.resetCounter,
+                                a.treeEditTags, a.treeRemove, a.treeRename, a.treeDeleteFiles,
+                                a.treeReset, a.play, a.toolPlay, a.treePlay, a.enqueue,
+                                a.treeEnqueue, a.playlistNew, a.remote.front(), a.remote.back()})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
         window.view().MainRefreshClick();  // the enabling step turns the export items on
         QVERIFY(a.exportGridMenu->menuAction()->isEnabled());

@@ -60,7 +60,8 @@ def manual_entries(text):
 
 
 def completion_tables(text):
-    """(top-level options, {subcommand: options}, {subcommand: argument kind}, flags, columns)."""
+    """(top-level options, {subcommand: options}, {subcommand: argument kind}, flags,
+    {subcommand: its own flags}, columns)."""
     def table(name):
         body = re.search(r"declare -gA " + name + r"=\((.*?)\n\)", text, re.DOTALL)
         return dict(re.findall(r'\[([\w-]+)\]="?([^"\n]*)"?', body.group(1))) if body else {}
@@ -70,8 +71,9 @@ def completion_tables(text):
         return found.group(1).split() if found else []
 
     options = {k: set(v.split()) for k, v in table("_tunarium_cli_options").items()}
+    own_flags = {k: set(v.split()) for k, v in table("_tunarium_cli_subcommand_flags").items()}
     return (set(words("_tunarium_cli_top_options")), options, table("_tunarium_cli_arguments"),
-            set(words("_tunarium_cli_flags")), words("_tunarium_cli_sort_columns"),
+            set(words("_tunarium_cli_flags")), own_flags, words("_tunarium_cli_sort_columns"),
             words("_tunarium_cli_find_columns"))
 
 
@@ -92,7 +94,7 @@ def main():
                    for s in subcommands}
 
     man_top, man_subs = manual_entries((source / MANUAL).read_text(encoding="utf-8"))
-    comp_top, comp_subs, comp_args, comp_flags, sort_columns, find_columns = completion_tables(
+    comp_top, comp_subs, comp_args, all_flags, own_flags, sort_columns, find_columns = completion_tables(
         (source / COMPLETION).read_text(encoding="utf-8"))
 
     for where, top in ((MANUAL + " OPTIONS", man_top), (COMPLETION + " _tunarium_cli_top_options",
@@ -123,6 +125,7 @@ def main():
                               f"which '{name}' does not have")
         if name not in comp_args:
             faults.append(f"{COMPLETION}: _tunarium_cli_arguments has no line for '{name}'")
+        comp_flags = all_flags | own_flags.get(name, set())
         for option, takes_value in sorted(options.items()):
             if takes_value and option in comp_flags:
                 faults.append(f"{COMPLETION}: {option} of '{name}' takes a value but is listed "

@@ -46,7 +46,7 @@ expect() {
     fi
 }
 
-expect "tunarium-cli " "--help --version check config delete dump edit export list pack remove rename report reset scan tag time unpack volume"
+expect "tunarium-cli " "--help --version check config delete dump edit export list pack play playlist remove rename report reset scan tag time unpack volume"
 expect "tunarium-cli li" "list"
 expect "tunarium-cli list --" "--find --help --node --only-available --sort"
 # Files where a file is expected: folders always, then only the kind the subcommand reads.
@@ -78,6 +78,10 @@ expect "tunarium-cli delete --" "--find --help --node --only-available --sort --
 expect "tunarium-cli delete --yes mu" "music music.tdb"
 expect "tunarium-cli config --get AutoC" "AutoCd"
 expect "tunarium-cli config --set AutoC" "AutoCd="
+# --remove takes no value in tag, a playlist name in playlist.
+expect "tunarium-cli tag --remove " "music old songs song.mp3"
+expect "tunarium-cli playlist --remove " ""
+expect "tunarium-cli play --enqueue mu" "music music.tdb"
 expect "tunarium-cli export --format " "csv html m3u txt"
 expect "tunarium-cli export music.tdb --sort=Ti" "Time Time:asc Time:desc Title Title:asc Title:desc"
 expect "tunarium-cli export --output n" "notes.txt"

@@ -110,6 +110,16 @@ std::function<edit::RenameFormAnswer(const edit::RenameForm&)> renameFormAnswer(
     };
 }
 
+std::optional<std::string> ScriptedInteraction::editPlaylistName(
+    const playlists::PlaylistNameRequest& request) {
+    playlistNameDialogs.push_back(request);
+    if (playlistNames.empty()) {
+        ADD_FAILURE() << "unscripted playlist name dialog: " << request.caption;
+        return std::nullopt;
+    }
+    return takeFront(playlistNames);
+}
+
 std::optional<std::string> ScriptedInteraction::chooseDisk(const std::vector<std::string>& disks) {
     diskLists.push_back(disks);
     return takeFront(diskChoices);

@@ -37,6 +37,9 @@ public:
     // test and gets "Skip All" or "Cancel".
     std::deque<std::function<edit::TagFormAnswer(const edit::TagForm&)>> tagForms;
     std::deque<std::function<edit::RenameFormAnswer(const edit::RenameForm&)>> renameForms;
+    // Answers of the playlist name dialog in order; nullopt means "Cancel". A dialog opened when
+    // the script has run out fails the test.
+    std::deque<std::optional<std::string>> playlistNames;
     // Answers of the disk report's disk dialog in order; nullopt (or an empty script) means
     // "cancelled".
     std::deque<std::optional<std::string>> diskChoices;
@@ -47,6 +50,7 @@ public:
     std::vector<std::vector<std::string>> scanResultLists;  // the lines each results dialog got
     std::vector<edit::TagForm> tagFormsShown;
     std::vector<edit::RenameForm> renameFormsShown;
+    std::vector<playlists::PlaylistNameRequest> playlistNameDialogs;
     std::vector<std::vector<std::string>> diskLists;  // what each disk dialog offered
     int eventsProcessed = 0;
     std::vector<std::string> statuses;
@@ -61,6 +65,8 @@ public:
         const std::vector<std::string>& lines) override;
     edit::TagFormAnswer showTagForm(const edit::TagForm& form) override;
     edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override;
+    std::optional<std::string> editPlaylistName(
+        const playlists::PlaylistNameRequest& request) override;
     std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override;
     void setStatus(std::string_view text) override { statuses.emplace_back(text); }
     void processEvents() override { ++eventsProcessed; }

@@ -11,6 +11,7 @@
 #include "core/edit/rename_form.h"
 #include "core/edit/tag_form.h"
 #include "core/export/disk_choice_dialog.h"
+#include "core/playlists/playlist_name_dialog.h"
 #include "core/scan/scan_dialogs.h"
 
 namespace tunarium::commands {
@@ -19,7 +20,8 @@ class UserInteraction : public app::Interaction,
                         public scan::ScanDialogs,
                         public edit::TagFormDialog,
                         public edit::RenameFormDialog,
-                        public exporting::DiskChoiceDialog {};
+                        public exporting::DiskChoiceDialog,
+                        public playlists::PlaylistNameDialog {};
 
 // Passes every call on to another interaction; a wrapper overrides only what it changes, so
 // no call can be forgotten and answered with a silent default.
@@ -49,6 +51,10 @@ public:
     }
     edit::RenameFormAnswer showRenameForm(const edit::RenameForm& form) override {
         return inner_.showRenameForm(form);
+    }
+    std::optional<std::string> editPlaylistName(
+        const playlists::PlaylistNameRequest& request) override {
+        return inner_.editPlaylistName(request);
     }
     std::optional<std::string> chooseDisk(const std::vector<std::string>& disks) override {
         return inner_.chooseDisk(disks);

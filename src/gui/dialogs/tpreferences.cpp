@@ -126,10 +126,15 @@ QWidget* TPreferences::makePlayersTab() {
 
     auto* note = named(
         new QLabel(QStringLiteral(
-                       "Winamp stands for any player that speaks MPRIS2 on the D-Bus session "
-                       "bus. A player without an editable track list is started afresh with the "
-                       "files as its arguments. Sonique is started with the files and its "
-                       "commands as arguments."),
+                       "Winamp stands for a music player on the D-Bus session bus (MPRIS2), found "
+                       "by the file name of its program above, else the first one running. Known "
+                       "to work: VLC (/usr/bin/vlc): Play replaces its list and starts it, Enqueue "
+                       "appends, the remote buttons drive it. A player without an editable track "
+                       "list is started afresh with the files as arguments on Play, and is handed "
+                       "enqueued files one by one to open.\n\n"
+                       "Sonique stands for a player driven by its command line: its program is "
+                       "started once per command (-clearplaylist, -appendonly FILE, -play, "
+                       "-pause, -resume, -stop, -seekprev, -seeknext)."),
                    page),
         "LabelPlayers");
     note->setWordWrap(true);

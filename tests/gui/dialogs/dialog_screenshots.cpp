@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
     tunarium::settings::Preferences p;
     p.ColumnVisible = {true, true, true, true, true, false, true, false, true, true, true, true};
-    p.WinampPath = "/usr/bin/audacious";
+    p.WinampPath = "/usr/bin/vlc";
     p.SoniquePath = "/opt/sonique/sonique";
     p.DefaultDatabase = "/home/anna/Music/collection.tdb";
     p.OpenDefault = true;
